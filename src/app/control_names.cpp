@@ -1,0 +1,16 @@
+#include "app/control_names.h"
+
+#include <QWidget>
+
+namespace quorvex {
+
+void NameControl(QWidget* control, const QString& name) {
+    control->setObjectName(name);
+    control->setAccessibleDescription(name);
+}
+
+void NameControl(QWidget* control, const QString& arrayName, int index) {
+    NameControl(control, QStringLiteral("%1(%2)").arg(arrayName).arg(index));
+}
+
+}  // namespace quorvex

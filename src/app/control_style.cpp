@@ -1,0 +1,46 @@
+#include "app/control_style.h"
+
+#include <QGroupBox>
+#include <QPalette>
+#include <QWidget>
+
+#include "app/control_names.h"
+#include "app/twips.h"
+
+namespace quorvex {
+
+QFont SansFont(double pointSize, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetBackground(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QColor& captionColour, const QRect& placeTwips) {
+    auto* frame = new QGroupBox(caption, parent);
+    NameControl(frame, name);
+    PlaceTwips(frame, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
+    SetBackground(frame, kLightGrey);
+    SetTextColour(frame, captionColour);
+    return frame;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,31 @@
+#pragma once
+// The look shared by the program's windows: the light grey face, the caption
+// colours of frames and panels, and the sans-serif faces at the sizes used.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QWidget;
+
+namespace quorvex {
+
+inline const QColor kLightGrey(192, 192, 192);
+inline const QColor kDarkBlue(0, 0, 128);
+inline const QColor kDarkRed(128, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+
+// The program's sans-serif face at a point size, bold or regular.
+QFont SansFont(double pointSize, bool bold);
+
+void SetBackground(QWidget* control, const QColor& colour);
+void SetTextColour(QWidget* control, const QColor& colour);
+
+// A captioned frame placed in twips, with the light grey face.
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QColor& captionColour, const QRect& placeTwips);
+
+}  // namespace quorvex

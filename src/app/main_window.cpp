@@ -1,0 +1,166 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QWindow>
+
+#include "app/control_style.h"
+#include "app/platform.h"
+#include "app/startup_values.h"
+#include "app/twips.h"
+#include "cashflow/ui/worksheet_panel.h"
+#include "tape/ui/math_panel.h"
+#include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
+
+namespace quorvex {
+
+namespace {
+
+// The period options as stored in the settings file; the defaults until a
+// settings file says otherwise.
+struct PeriodSettings {
+    int due = 1;
+    int terms = 3;
+    int days = 0;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(Platform& platform, const QString& executablePath)
+    : platform_(platform) {
+    setObjectName(QStringLiteral("Math"));
+    setAccessibleDescription(QStringLiteral("Math"));
+    setWindowTitle(QStringLiteral("Quorvex "));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFont(SansFont(8.25, true));
+
+    buildClientArea();
+    buildToolbar();
+    buildMenus();
+    setFocusOrder();
+    startUp(executablePath);
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
+}
+
+MainWindow::~MainWindow() { delete options_; }
+
+void MainWindow::startUp(const QString& executablePath) {
+    values_.versionText = QStringLiteral("Quorvex v4.2");
+    values_.versionDate = QStringLiteral("(18-Apr-97)");
+
+    const ProgramPaths paths = ProgramPathsFor(executablePath.toStdString());
+    values_.programFolder = paths.programFolder;
+    values_.helpFile = paths.helpFile;
+    values_.iniFile = paths.iniFile;
+
+    placeWindow();
+
+    Thelabel(3)->setText(QStringLiteral("Months"));
+    Button(3)->setText(QStringLiteral("Month&s"));
+    values_.percentScale = 100;
+
+    // Selecting an option that is already selected changes nothing; the
+    // others behave as if the user had chosen them.
+    const PeriodSettings settings;
+    options_->Duebutton(settings.due)->setChecked(true);
+    options_->Termsoption(settings.terms)->setChecked(true);
+    options_->Daysoption(settings.days)->setChecked(true);
+
+    values_.gridSetup = 1;
+    worksheetPanel_->SetUpGrid();
+    worksheetPanel_->Inputfield()->clear();
+    QTableWidget* payback = mathPanel_->PBGrid();
+    payback->setColumnWidth(0, TwipsToPixels(540));
+    payback->setColumnWidth(1, TwipsToPixels(1080));
+    values_.gridSetup = 0;
+
+    const std::array<QWidget*, 6> containers = {options_->Modeframe(), options_->Termsframe(),
+                                                options_->Dayspanel(), cashFlowPanel_,
+                                                worksheetPanel_,       mathPanel_};
+    for (QWidget* container : containers) {
+        SetBackground(container, kLightGrey);
+    }
+
+    for (int index = 1; index < 6; ++index) {
+        const QLabel* before = toolbarButtons_[index - 1];
+        toolbarButtons_[index]->move(before->x() + before->width(), before->y());
+    }
+
+    setWindowTitle(QStringLiteral(" ") + values_.versionText);
+
+    // So that the numeric keypad types digits into the entry fields.
+    if (!platform_.IsNumLockOnOrHeld()) platform_.SwitchNumLockOn();
+
+    mathPanel_->Keybox()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::placeWindow() {
+    resize(TwipsToPixels(8325), TwipsToPixels(6225) + menuBar()->sizeHint().height());
+    const QSize screen = platform_.ScreenSize();
+    const WindowPlace place =
+        MainWindowPlace(PixelsToTwips(screen.width()), kOuterWidthTwips);
+    move(TwipsToPixels(place.left), TwipsToPixels(place.top));
+}
+
+void MainWindow::Activate() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    mathPanel_->Keybox()->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::noteFocusWindow(QWindow* window) {
+    if (window != nullptr && window != windowHandle()) {
+        returningFromModal_ = window->modality() != Qt::NonModal;
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ending_) {
+        // Closing a message box re-activates the window; the command that showed
+        // it has already put the focus where it belongs.
+        if (!returningFromModal_) Activate();
+        returningFromModal_ = false;
+    }
+}
+
+void MainWindow::EndProgram() {
+    ending_ = true;
+    // Hiding rather than closing: the side windows' own closing handling must
+    // not run when the program ends.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this) window->hide();
+    }
+    hide();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    EndProgram();
+}
+
+QLabel* MainWindow::Thelabel(int index) const {
+    if (index < 5) return cashFlowPanel_->Thelabel(index);
+    return index == 5 ? worksheetPanel_->Thelabel5() : mathPanel_->Thelabel6();
+}
+
+QLineEdit* MainWindow::Field(int index) const {
+    return index < 5 ? cashFlowPanel_->Field(index) : worksheetPanel_->Field5();
+}
+
+QPushButton* MainWindow::Button(int index) const {
+    return index < 5 ? cashFlowPanel_->Button(index) : worksheetPanel_->Button(index);
+}
+
+QAction* MainWindow::MenuItem(const QString& name) const { return findChild<QAction*>(name); }
+
+}  // namespace quorvex

@@ -1,0 +1,103 @@
+#pragma once
+// The main window: the three working panels, the period option frames, the
+// toolbar places, the hover tip and the menu bar. It is the program: built at
+// start, alive for the whole run, and closing it ends the program.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <string>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWindow;
+
+namespace quorvex {
+
+class CashFlowPanel;
+class MathPanel;
+class PeriodOptions;
+class Platform;
+class WorksheetPanel;
+
+// Application-wide values set once at start-up.
+struct ApplicationValues {
+    QString versionText;
+    QString versionDate;
+    std::string programFolder;
+    std::string iniFile;
+    std::string helpFile;
+    int percentScale = 0;
+    int gridSetup = 0;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The window's outer size in twips.
+    static constexpr int kOuterWidthTwips = 8445;
+    static constexpr int kOuterHeightTwips = 6270;
+
+    // `executablePath` locates the settings and help files beside the program.
+    MainWindow(Platform& platform, const QString& executablePath);
+    ~MainWindow() override;
+
+    const ApplicationValues& Values() const { return values_; }
+    QWidget* LastField() const { return lastField_; }
+
+    PeriodOptions& Options() const { return *options_; }
+    CashFlowPanel* Calcpanel() const { return cashFlowPanel_; }
+    WorksheetPanel* CFlowpanel() const { return worksheetPanel_; }
+    MathPanel* Mathpanel() const { return mathPanel_; }
+    QLabel* Thebutton(int index) const { return toolbarButtons_.at(index); }
+    QLabel* Yellowbox() const { return yellowBox_; }
+    // The control arrays that span the finance and tape panels.
+    QLabel* Thelabel(int index) const;
+    QLineEdit* Field(int index) const;
+    QPushButton* Button(int index) const;
+    // A menu item by its name ("Filesave", "mnuStayonTop").
+    QAction* MenuItem(const QString& name) const;
+
+    // Gives the entry box the focus and restores a minimised window; run when
+    // the window becomes active coming back from another of the program's windows.
+    void Activate();
+    // Ends the program at once: every window closes, nothing is saved or asked.
+    void EndProgram();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startUp(const QString& executablePath);
+    void placeWindow();
+    void buildClientArea();
+    void buildToolbar();
+    void buildMenus();
+    QMenu* addMenu(const QString& name, const QString& caption);
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+    void setFocusOrder();
+    void noteFocusWindow(QWindow* window);
+
+    Platform& platform_;
+    ApplicationValues values_;
+    QWidget* client_ = nullptr;
+    PeriodOptions* options_ = nullptr;
+    CashFlowPanel* cashFlowPanel_ = nullptr;
+    WorksheetPanel* worksheetPanel_ = nullptr;
+    MathPanel* mathPanel_ = nullptr;
+    std::array<QLabel*, 6> toolbarButtons_{};
+    QLabel* yellowBox_ = nullptr;
+    QPointer<QWidget> lastField_;
+    // Whether the window that last held the focus, other than this one, was
+    // modal (a message box): coming back from one does not move the focus.
+    bool returningFromModal_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,105 @@
+// The main window's client area: frames and panels at their places in twips,
+// the toolbar's picture places, the hover tip, and the focus order.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/control_names.h"
+#include "app/control_style.h"
+#include "app/main_window.h"
+#include "app/twips.h"
+#include "cashflow/ui/worksheet_panel.h"
+#include "tape/ui/math_panel.h"
+#include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
+
+namespace quorvex {
+
+namespace {
+
+// The client area holds the panels down to their bottom edge and a small margin.
+constexpr int kClientWidthTwips = 8325;
+constexpr int kClientHeightTwips = 6225;
+
+}  // namespace
+
+void MainWindow::buildClientArea() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    SetBackground(client_, kLightGrey);
+    setCentralWidget(client_);
+    client_->setMinimumSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+
+    options_ = new PeriodOptions(client_);
+
+    cashFlowPanel_ = new CashFlowPanel(client_);
+    PlaceTwips(cashFlowPanel_, 180, 1080, 4275, 2415);
+    worksheetPanel_ = new WorksheetPanel(client_);
+    PlaceTwips(worksheetPanel_, 180, 3540, 4275, 2595);
+    mathPanel_ = new MathPanel(platform_, client_);
+    PlaceTwips(mathPanel_, 4680, 1080, 3615, 5055);
+}
+
+void MainWindow::buildToolbar() {
+    for (int index = 0; index < 6; ++index) {
+        auto* button = new QLabel(client_);
+        NameControl(button, QStringLiteral("Thebutton"), index);
+        PlaceTwips(button, 4680 + 360 * index, 90, 360, 330);
+        button->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        button->setFocusPolicy(Qt::NoFocus);
+        toolbarButtons_[index] = button;
+    }
+
+    yellowBox_ = new QLabel(client_);
+    NameControl(yellowBox_, QStringLiteral("Yellowbox"));
+    PlaceTwips(yellowBox_, 4680, 450, 1395, 195);
+    yellowBox_->setAttribute(Qt::WA_TranslucentBackground);
+    yellowBox_->setFrameStyle(QFrame::NoFrame);
+    yellowBox_->setFont(SansFont(8.25, false));
+}
+
+void MainWindow::setFocusOrder() {
+    // Of each group of option buttons the selected one takes the focus; Qt's
+    // exclusive groups already skip the others.
+    QList<QWidget*> order = {mathPanel_->Keybox(),
+                             mathPanel_->Decimaloption(0),
+                             mathPanel_->Decimaloption(1),
+                             mathPanel_->Papertape(),
+                             Button(5),
+                             Button(0),
+                             Button(1),
+                             Button(2),
+                             Button(3),
+                             Button(4),
+                             Field(0),
+                             Field(1),
+                             Field(2),
+                             Field(3),
+                             Field(4),
+                             Field(5),
+                             Button(9),
+                             Button(7),
+                             worksheetPanel_->VScroll1(),
+                             worksheetPanel_->Inputfield(),
+                             Button(8),
+                             worksheetPanel_->Gridbutton(1),
+                             worksheetPanel_->Gridbutton(0),
+                             worksheetPanel_->CFGrid(),
+                             Button(6),
+                             cashFlowPanel_->Resultbox(),
+                             mathPanel_->Mathresult()};
+    for (int i = 1; i <= 4; ++i) order.append(options_->Termsoption(i));
+    for (int i = 0; i <= 2; ++i) order.append(options_->Daysoption(i));
+    for (int i = 1; i <= 2; ++i) order.append(options_->Duebutton(i));
+    order.append(mathPanel_->PBGrid());
+
+    worksheetPanel_->VScroll1()->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,47 @@
+#pragma once
+// The platform seam: everything a window needs from the desktop that a test
+// cannot drive through a widget. Windows receive a Platform& when they are
+// built; the program passes a QtPlatform, tests a scripted fake that records
+// what was shown and answers modal questions without a modal loop.
+
+#include <QSize>
+#include <QString>
+
+namespace quorvex {
+
+enum class MessageIcon { None, Exclamation, Information, Question, Critical };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box; an empty title means the application's title.
+    virtual MessageAnswer ShowMessage(const QString& text, const QString& title, MessageIcon icon,
+                                      MessageButtons buttons) = 0;
+    // The desktop's warning sound.
+    virtual void Beep() = 0;
+
+    virtual QString ClipboardText() = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+
+    // The primary screen's size in logical pixels.
+    virtual QSize ScreenSize() = 0;
+
+    // The NumLock toggle: whether it is on (or the key held down), and a request
+    // to switch it on. Both do nothing where the platform offers no such access.
+    virtual bool IsNumLockOnOrHeld() = 0;
+    virtual void SwitchNumLockOn() = 0;
+
+    // Lets queued window events (repaints, focus reactions) run now.
+    virtual void ProcessPendingEvents() = 0;
+
+    // The busy mouse pointer, shown while a long computation runs.
+    virtual void SetBusyPointer(bool busy) = 0;
+};
+
+// The application's title, shown on message boxes that have none of their own.
+inline const QString kApplicationTitle = QStringLiteral("Quorvex");
+
+}  // namespace quorvex

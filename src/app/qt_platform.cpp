@@ -1,0 +1,97 @@
+#include "app/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "app/numlock.h"
+
+namespace quorvex {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MessageAnswer QtPlatform::ShowMessage(const QString& text, const QString& title, MessageIcon icon,
+                                      MessageButtons buttons) {
+    QMessageBox box(ToQtIcon(icon), title.isEmpty() ? kApplicationTitle : title, text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    switch (buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+    }
+    // A busy pointer must not hide the box's buttons behind an hourglass.
+    const bool wasBusy = busy_;
+    if (wasBusy) QGuiApplication::restoreOverrideCursor();
+    const int answer = box.exec();
+    if (wasBusy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    switch (answer) {
+        case QMessageBox::Cancel:
+            return MessageAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        default:
+            return buttons == MessageButtons::OkCancel && answer != QMessageBox::Ok
+                       ? MessageAnswer::Cancel
+                       : MessageAnswer::Ok;
+    }
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+QString QtPlatform::ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void QtPlatform::SetClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QSize QtPlatform::ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->size() : QSize(800, 600);
+}
+
+bool QtPlatform::IsNumLockOnOrHeld() { return NumLockOnOrHeld(); }
+
+void QtPlatform::SwitchNumLockOn() { SetNumLockOn(); }
+
+void QtPlatform::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void QtPlatform::SetBusyPointer(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace quorvex

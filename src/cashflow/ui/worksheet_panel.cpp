@@ -1,0 +1,125 @@
+#include "cashflow/ui/worksheet_panel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/control_names.h"
+#include "app/control_style.h"
+#include "app/twips.h"
+
+namespace quorvex {
+
+WorksheetPanel::WorksheetPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("Irregular Cash Flow"), parent) {
+    NameControl(this, QStringLiteral("CFlowpanel"));
+    SetBackground(this, kLightGrey);
+    SetTextColour(this, kDarkBlue);
+    buildEntry();
+    buildGrid();
+    buildAnalysisColumn();
+}
+
+void WorksheetPanel::buildEntry() {
+    inputField_ = new QLineEdit(this);
+    NameControl(inputField_, QStringLiteral("Inputfield"));
+    PlaceTwips(inputField_, 120, 255, 1440, 300);
+    inputField_->setAlignment(Qt::AlignRight);
+    inputField_->setProperty("tag", QStringLiteral("Special"));
+    SetBackground(inputField_, kWhite);
+
+    periodBox_ = new QLabel(QStringLiteral("Period 0"), this);
+    NameControl(periodBox_, QStringLiteral("Periodbox"));
+    PlaceTwips(periodBox_, 1620, 300, 1000, 225);
+    periodBox_->setFont(SansFont(8.25, false));
+    SetTextColour(periodBox_, kBlack);
+}
+
+void WorksheetPanel::buildGrid() {
+    grid_ = new QTableWidget(this);
+    NameControl(grid_, QStringLiteral("CFGrid"));
+    PlaceTwips(grid_, 120, 600, 1995, 1485);
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(240));
+    grid_->horizontalHeader()->setFixedHeight(TwipsToPixels(240));
+    // Cells are edited only through the entry line above the grid, and the
+    // grid scrolls by its own scroll bar beside it.
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setTabKeyNavigation(false);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setFont(SansFont(8.25, false));
+
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    NameControl(scrollBar_, QStringLiteral("VScroll1"));
+    PlaceTwips(scrollBar_, 2115, 600, 255, 1485);
+    scrollBar_->setMaximum(kGridRows);
+    scrollBar_->setPageStep(4);
+
+    const std::array<QString, 2> captions = {QStringLiteral("In&sert"), QStringLiteral("Rem&ove")};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(captions[i], this);
+        NameControl(button, QStringLiteral("Gridbutton"), i);
+        PlaceTwips(button, 120 + 1140 * i, 2160, 1095, 330);
+        button->setEnabled(false);
+        gridButtons_[i] = button;
+    }
+}
+
+void WorksheetPanel::buildAnalysisColumn() {
+    rateLabel_ = new QLabel(QStringLiteral("Annual %"), this);
+    NameControl(rateLabel_, QStringLiteral("Thelabel"), 5);
+    PlaceTwips(rateLabel_, 2550, 255, 1605, 225);
+    rateLabel_->setFont(SansFont(8.25, false));
+    SetTextColour(rateLabel_, kBlack);
+
+    rateField_ = new QLineEdit(this);
+    NameControl(rateField_, QStringLiteral("Field"), 5);
+    PlaceTwips(rateField_, 2550, 480, 1605, 300);
+    SetBackground(rateField_, kLightGrey);
+    rateLabel_->setBuddy(rateField_);
+
+    // Top to bottom: IRR, NPV, FV, Payback, Total (Button 5, 6, 7, 9, 8).
+    struct ButtonPlace {
+        int index;
+        const char* caption;
+    };
+    const std::array<ButtonPlace, 5> column = {{{5, "I&RR"},
+                                                {6, "&NPV"},
+                                                {7, "&FV"},
+                                                {9, "&Payback"},
+                                                {8, "&Total"}}};
+    for (int row = 0; row < 5; ++row) {
+        auto* button = new QPushButton(QString::fromLatin1(column[row].caption), this);
+        NameControl(button, QStringLiteral("Button"), column[row].index);
+        PlaceTwips(button, 2550, 855 + 330 * row, 1605, 300);
+        button->setEnabled(false);
+        buttons_[column[row].index - 5] = button;
+    }
+}
+
+void WorksheetPanel::SetUpGrid() {
+    // The heading row is the table's header, so the data rows are one fewer.
+    grid_->setRowCount(kGridRows - 1);
+    grid_->setColumnCount(2);
+    scrollBar_->setMaximum(kGridRows);
+    grid_->setColumnWidth(0, TwipsToPixels(1440));
+    grid_->setColumnWidth(1, TwipsToPixels(480));
+    auto* amount = new QTableWidgetItem(QStringLiteral("Amount"));
+    amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* count = new QTableWidgetItem(QStringLiteral("x"));
+    count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_->setHorizontalHeaderItem(0, amount);
+    grid_->setHorizontalHeaderItem(1, count);
+    // Selections stay inside the amount column.
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid_->setCurrentCell(0, 0);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,23 @@
+#pragma once
+// Annuity functions: pv, payments and fv linked by one identity,
+//
+//   pv*(1+r)^n + pmt*(1+r*type)*((1+r)^n - 1)/r + fv = 0     (r != 0)
+//   pv + pmt*n + fv = 0                                        (r == 0)
+//
+// r is the rate per period, n the number of periods; type 0 pays at the end of
+// each period (arrear), 1 at its start (advance). Money paid out is negative,
+// money received positive. Each function solves the identity for one unknown and
+// throws CalcError when there is no value (no solution, no convergence,
+// division by zero, overflow).
+
+namespace quorvex {
+
+double FV(double rate, double nper, double pmt, double pv, int type);
+double PV(double rate, double nper, double pmt, double fv, int type);
+double PMT(double rate, double nper, double pv, double fv, int type);
+// Not rounded: a fractional number of periods is returned as it is.
+double NPER(double rate, double pmt, double pv, double fv, int type);
+// Iterated from guess; finds a solution near the guess wherever one exists.
+double RATE(double nper, double pmt, double pv, double fv, int type, double guess = 0.1);
+
+}  // namespace quorvex

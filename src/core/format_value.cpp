@@ -1,0 +1,228 @@
+#include "core/format_value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calc_error.h"
+#include "core/date_format.h"
+#include "core/display_rounding.h"
+
+namespace quorvex {
+
+namespace {
+
+[[noreturn]] void ThrowUnknownFormat(std::string_view pattern) {
+    throw CalcError("\"" + std::string(pattern) + "\" is not a known format.");
+}
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsPlaceholder(char c) {
+    return c == '0' || c == '#';
+}
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// A digit picture split at its point. The sections keep the placeholders and
+// the literal characters in order; grouping commas are taken out.
+struct DigitPicture {
+    std::string integerSection;
+    std::string fractionSection;
+    bool hasPoint = false;
+    bool grouped = false;
+    int percentSigns = 0;
+};
+
+DigitPicture ParsePicture(std::string_view pattern) {
+    DigitPicture picture;
+    bool anyPlaceholder = false;
+    for (const char c : pattern) {
+        if (IsLetter(c)) {
+            ThrowUnknownFormat(pattern);
+        }
+        anyPlaceholder = anyPlaceholder || IsPlaceholder(c);
+        if (!picture.hasPoint && c == '.') {
+            picture.hasPoint = true;
+            continue;
+        }
+        if (!picture.hasPoint && c == ',') {
+            picture.grouped = true;
+            continue;
+        }
+        if (c == '%') {
+            ++picture.percentSigns;
+        }
+        (picture.hasPoint ? picture.fractionSection : picture.integerSection) += c;
+    }
+    if (!anyPlaceholder) {
+        ThrowUnknownFormat(pattern);
+    }
+    // With no place before the point (".00"), whole units still show: 12.5 is
+    // "12.50", not ".50".
+    if (std::none_of(picture.integerSection.begin(), picture.integerSection.end(), IsPlaceholder)) {
+        picture.integerSection += '#';
+    }
+    return picture;
+}
+
+// The integer section with the digits in place: digits fill the placeholders
+// from the right, the leftmost placeholder takes every digit left over, and
+// the literals stay where they stand.
+std::string RenderIntegerSection(const DigitPicture& picture, const std::string& integerDigits,
+                                 const Locale& locale) {
+    const auto& section = picture.integerSection;
+    const auto placeholders =
+        static_cast<int>(std::count_if(section.begin(), section.end(), IsPlaceholder));
+    // Placeholders from the first "0" on always show a digit.
+    const std::size_t firstZero = section.find('0');
+    const auto shownAlways = firstZero == std::string::npos
+                                 ? 0
+                                 : static_cast<std::size_t>(std::count_if(
+                                       section.begin() + static_cast<std::ptrdiff_t>(firstZero),
+                                       section.end(), IsPlaceholder));
+    std::string digits = integerDigits;
+    if (digits.size() < shownAlways) {
+        digits.insert(0, shownAlways - digits.size(), '0');
+    }
+    const auto count = static_cast<int>(digits.size());
+
+    std::string text;
+    int placeholder = 0;
+    for (const char c : section) {
+        if (!IsPlaceholder(c)) {
+            text += c;
+            continue;
+        }
+        // Positions count from the right, 0 being the units digit.
+        const int position = placeholders - 1 - placeholder;
+        const int from = placeholder == 0 ? count - 1 : position;
+        for (int k = std::min(from, count - 1); k >= position; --k) {
+            text += digits[static_cast<std::size_t>(count - 1 - k)];
+            if (picture.grouped && k > 0 && k % 3 == 0) {
+                text += locale.thousandsSeparator;
+            }
+        }
+        ++placeholder;
+    }
+    return text;
+}
+
+// The fraction section: "#" places whose digits are trailing zeros are left
+// out, and so is the point when no decimal is left to show.
+std::string RenderFractionSection(const DigitPicture& picture, const std::string& fractionDigits,
+                                  const Locale& locale) {
+    std::vector<char> placeholders;
+    std::copy_if(picture.fractionSection.begin(), picture.fractionSection.end(),
+                 std::back_inserter(placeholders), IsPlaceholder);
+    std::size_t shown = placeholders.size();
+    while (shown > 0 && placeholders[shown - 1] == '#' && fractionDigits[shown - 1] == '0') {
+        --shown;
+    }
+    std::string text;
+    if (shown > 0) {
+        text += locale.decimalPoint;
+    }
+    std::size_t place = 0;
+    for (const char c : picture.fractionSection) {
+        if (!IsPlaceholder(c)) {
+            text += c;
+        } else {
+            if (place < shown) {
+                text += fractionDigits[place];
+            }
+            ++place;
+        }
+    }
+    return text;
+}
+
+struct Rendered {
+    std::string magnitude;  // the picture filled with the rounded magnitude
+    bool negative = false;  // a value below zero that does not round to zero
+};
+
+Rendered Render(double value, const DigitPicture& picture, const Locale& locale) {
+    const auto decimals = static_cast<int>(std::count_if(
+        picture.fractionSection.begin(), picture.fractionSection.end(), IsPlaceholder));
+    // Each "%" multiplies by 100; shifting the decimal digits keeps that exact.
+    const DisplayDigits digits = RoundForDisplay(value, 2 * picture.percentSigns, decimals);
+    Rendered rendered;
+    rendered.negative = value < 0 && !digits.IsZero();
+    rendered.magnitude = RenderIntegerSection(picture, digits.integerDigits, locale);
+    rendered.magnitude += RenderFractionSection(picture, digits.fractionDigits, locale);
+    return rendered;
+}
+
+std::string Signed(const Rendered& rendered) {
+    return rendered.negative ? "-" + rendered.magnitude : rendered.magnitude;
+}
+
+std::string MoneyText(double value, const Locale& locale) {
+    const Rendered rendered = Render(value, ParsePicture("#,##0.00"), locale);
+    std::string money = locale.currencySymbol + rendered.magnitude;
+    if (!rendered.negative) {
+        return money;
+    }
+    return locale.parenthesisedNegativeMoney ? "(" + money + ")" : "-" + money;
+}
+
+// Letters in a pattern that is not a named one can only be those of a date
+// picture: d, m, y, h, n (minutes), s (seconds) and "am/pm". Any other letter
+// means a name this program does not know, such as "Fixed".
+bool HasNonDateLetter(std::string_view lowerPattern) {
+    for (std::size_t i = 0; i < lowerPattern.size(); ++i) {
+        if (lowerPattern.substr(i, 5) == "am/pm") {
+            i += 4;
+            continue;
+        }
+        const char c = lowerPattern[i];
+        if (IsLetter(c) && std::string_view("dmyhns").find(c) == std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string FormatValue(double value, std::string_view pattern, const Locale& locale) {
+    if (!std::isfinite(value)) {
+        throw CalcError("Overflow.");
+    }
+    const std::string lower = Lowercase(pattern);
+    if (lower == "standard") {
+        return Signed(Render(value, ParsePicture("#,##0.00"), locale));
+    }
+    if (lower == "currency") {
+        return MoneyText(value, locale);
+    }
+    if (lower == "percent") {
+        return Signed(Render(value, ParsePicture("0.00%"), locale));
+    }
+    if (lower == "short date") {
+        return FormatDate(value, pattern, locale);
+    }
+    if (HasNonDateLetter(lower)) {
+        ThrowUnknownFormat(pattern);
+    }
+    if (IsDatePattern(pattern)) {
+        return FormatDate(value, pattern, locale);
+    }
+    return Signed(Render(value, ParsePicture(lower), locale));
+}
+
+}  // namespace quorvex

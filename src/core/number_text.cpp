@@ -1,0 +1,400 @@
+#include "core/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "core/calc_error.h"
+
+namespace quorvex {
+
+namespace {
+
+// Exponents beyond this are clamped while they are read: such a number is far
+// outside the double range either way, and the clamp keeps the accumulator
+// from overflowing on a pasted run of digits.
+constexpr long kExponentCap = 100'000'000;
+
+// How much of a number's text shows in an error message: a pasted page of text
+// would otherwise fill the message box.
+constexpr std::size_t kQuotedTextLimit = 40;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a number as written, before conversion: the value is
+// integerDigits.fractionDigits x 10^exponent.
+struct DecimalText {
+    std::string integerDigits;
+    std::string fractionDigits;
+    long exponent = 0;
+};
+
+// Reads "digits[.digits][E[sign]digits]" from `pos`, the digits before or after
+// the point possibly missing but not both. A grouping separator is skipped where
+// it stands between two digits before the point; a zero separator means that
+// a comma ends the number. An "E" without digits after it is not part of the
+// number. Returns the end of the number, or `pos` when no number starts there.
+std::size_t ScanDecimal(std::string_view text, std::size_t pos, char point, char separator,
+                        DecimalText& out) {
+    const std::size_t n = text.size();
+    std::size_t i = pos;
+    while (i < n) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            out.integerDigits += c;
+            ++i;
+        } else if (separator != '\0' && c == separator && i > pos && IsDigit(text[i - 1]) &&
+                   i + 1 < n && IsDigit(text[i + 1])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (i < n && text[i] == point) {
+        std::size_t j = i + 1;
+        while (j < n && IsDigit(text[j])) {
+            out.fractionDigits += text[j++];
+        }
+        // A point alone is not a number; "5." and ".5" are.
+        if (!out.integerDigits.empty() || !out.fractionDigits.empty()) {
+            i = j;
+        }
+    }
+    if (out.integerDigits.empty() && out.fractionDigits.empty()) {
+        return pos;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negative = false;
+        if (j < n && (text[j] == '+' || text[j] == '-')) {
+            negative = text[j] == '-';
+            ++j;
+        }
+        if (j < n && IsDigit(text[j])) {
+            long exponent = 0;
+            for (; j < n && IsDigit(text[j]); ++j) {
+                if (exponent < kExponentCap) {
+                    exponent = exponent * 10 + (text[j] - '0');
+                }
+            }
+            out.exponent = negative ? -exponent : exponent;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Sets `power` to the power of ten of the first significant digit; false when
+// every digit is zero.
+bool LeadingPower(const DecimalText& decimal, long& power) {
+    const std::size_t intLength = decimal.integerDigits.size();
+    for (std::size_t k = 0; k < intLength; ++k) {
+        if (decimal.integerDigits[k] != '0') {
+            power = static_cast<long>(intLength - k - 1) + decimal.exponent;
+            return true;
+        }
+    }
+    for (std::size_t k = 0; k < decimal.fractionDigits.size(); ++k) {
+        if (decimal.fractionDigits[k] != '0') {
+            power = -static_cast<long>(k + 1) + decimal.exponent;
+            return true;
+        }
+    }
+    return false;
+}
+
+enum class Reading { Number, NotANumber, Overflow };
+
+// The nearest double to the decimal; a magnitude too small for a double reads
+// as 0, one too large is an overflow.
+Reading Convert(const DecimalText& decimal, double& value) {
+    std::string text = decimal.integerDigits.empty() ? "0" : decimal.integerDigits;
+    if (!decimal.fractionDigits.empty()) {
+        text += '.';
+        text += decimal.fractionDigits;
+    }
+    text += 'e';
+    text += std::to_string(decimal.exponent);
+    double parsed = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec == std::errc::result_out_of_range) {
+        long power = 0;
+        if (LeadingPower(decimal, power) && power > 0) {
+            return Reading::Overflow;
+        }
+        parsed = 0;
+    } else if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return Reading::NotANumber;
+    }
+    value = parsed;
+    return Reading::Number;
+}
+
+// The whole-text reading behind NumberFromText and IsNumberText:
+//   [(] [sign] [money sign] [sign] digits [sign] [)]
+// with at most one sign, none inside parentheses (which already mean negative),
+// and blanks allowed between the parts but not inside the digits.
+Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && IsBlank(text[i])) {
+            ++i;
+        }
+    };
+    const auto atSign = [&] { return i < n && (text[i] == '+' || text[i] == '-'); };
+
+    skipBlanks();
+    const bool parenthesised = i < n && text[i] == '(';
+    if (parenthesised) {
+        ++i;
+        skipBlanks();
+    }
+    bool negative = parenthesised;
+    bool hasSign = false;
+    bool money = false;
+    // The sign and the money sign may come in either order: "-$5" and "$-5".
+    for (int part = 0; part < 2; ++part) {
+        if (!hasSign && atSign()) {
+            negative = text[i] == '-';
+            hasSign = true;
+            ++i;
+            skipBlanks();
+        } else if (!money && !locale.currencySymbol.empty() &&
+                   text.substr(i).starts_with(locale.currencySymbol)) {
+            money = true;
+            i += locale.currencySymbol.size();
+            skipBlanks();
+        }
+    }
+
+    DecimalText decimal;
+    const std::size_t end =
+        ScanDecimal(text, i, locale.decimalPoint, locale.thousandsSeparator, decimal);
+    if (end == i) {
+        return Reading::NotANumber;
+    }
+    i = end;
+    skipBlanks();
+    // The adding-machine forms "100-" and "1000+".
+    if (!hasSign && atSign()) {
+        negative = text[i] == '-';
+        hasSign = true;
+        ++i;
+        skipBlanks();
+    }
+    if (parenthesised) {
+        if (hasSign || i >= n || text[i] != ')') {
+            return Reading::NotANumber;
+        }
+        ++i;
+        skipBlanks();
+    }
+    if (i != n) {
+        return Reading::NotANumber;
+    }
+
+    double magnitude = 0;
+    const Reading reading = Convert(decimal, magnitude);
+    if (reading == Reading::Number) {
+        // Adding 0.0 turns "-0" into plain 0.
+        value = (negative ? -magnitude : magnitude) + 0.0;
+    }
+    return reading;
+}
+
+std::string NotANumberMessage(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.empty()) {
+        return "An empty text is not a number.";
+    }
+    std::string quoted(text.substr(0, kQuotedTextLimit));
+    if (text.size() > kQuotedTextLimit) {
+        quoted += "...";
+    }
+    return "\"" + quoted + "\" is not a number.";
+}
+
+// Rewrites scientific text from std::to_chars ("-1.2345000e+02") without
+// trailing zeros, in fixed form when the decimal exponent lies in
+// [-5, integerDigitLimit) and otherwise as "1.2345E+20".
+std::string PlainFromScientific(std::string_view scientific, int integerDigitLimit) {
+    std::string out;
+    if (scientific.front() == '-') {
+        out += '-';
+        scientific.remove_prefix(1);
+    }
+    const std::size_t e = scientific.find('e');
+    std::string digits;
+    for (const char c : scientific.substr(0, e)) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    std::string_view exponentText = scientific.substr(e + 1);
+    const bool negativeExponent = exponentText.front() == '-';
+    exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    if (negativeExponent) {
+        exponent = -exponent;
+    }
+
+    constexpr int kSmallestFixedExponent = -5;
+    if (exponent >= integerDigitLimit || exponent < kSmallestFixedExponent) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += exponent < 0 ? "E-" : "E+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) {
+            out += '0';
+        }
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const auto integerLength = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerLength) {
+            out += digits;
+            out.append(integerLength - digits.size(), '0');
+        } else {
+            out.append(digits, 0, integerLength);
+            out += '.';
+            out.append(digits, integerLength);
+        }
+    }
+    return out;
+}
+
+template <typename Float>
+std::string PlainTextOf(Float value, int significantDigits) {
+    if (!std::isfinite(value)) {
+        throw CalcError("Overflow.");
+    }
+    if (value == 0) {
+        return "0";
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, significantDigits - 1);
+    return PlainFromScientific(std::string_view(buffer, result.ptr), significantDigits);
+}
+
+// Ties to even, exactly: the fraction std::modf splits off is exact, so a
+// value is a tie only when it truly lies halfway.
+double RoundHalfEven(double value) {
+    double whole = 0;
+    const double fraction = std::modf(value, &whole);
+    if (std::fabs(fraction) != 0.5) {
+        return std::round(value);
+    }
+    if (std::fmod(whole, 2.0) == 0) {
+        return whole;
+    }
+    return value > 0 ? whole + 1 : whole - 1;
+}
+
+template <typename Int>
+Int RoundTo(double value) {
+    if (!std::isfinite(value)) {
+        throw CalcError("Overflow.");
+    }
+    const double rounded = RoundHalfEven(value);
+    // The range is checked in double before the cast, which would be undefined
+    // out of range; both bounds are powers of two and exact.
+    constexpr double lowest = static_cast<double>(std::numeric_limits<Int>::min());
+    if (!(rounded >= lowest && rounded < -lowest)) {
+        throw CalcError("Overflow.");
+    }
+    return static_cast<Int>(rounded);
+}
+
+}  // namespace
+
+double LeadingValue(std::string_view text) {
+    std::string compact;
+    for (const char c : text) {
+        if (!IsBlank(c)) {
+            compact += c;
+        }
+    }
+    std::size_t i = 0;
+    bool negative = false;
+    if (!compact.empty() && (compact[0] == '+' || compact[0] == '-')) {
+        negative = compact[0] == '-';
+        i = 1;
+    }
+    DecimalText decimal;
+    if (ScanDecimal(compact, i, '.', '\0', decimal) == i) {
+        return 0;
+    }
+    double magnitude = 0;
+    // Reading a leading figure never fails: a magnitude beyond the double range
+    // reads as an infinity, which the caller's next step reports as an overflow.
+    if (Convert(decimal, magnitude) == Reading::Overflow) {
+        magnitude = std::numeric_limits<double>::infinity();
+    }
+    return (negative ? -magnitude : magnitude) + 0.0;
+}
+
+double NumberFromText(std::string_view text, const Locale& locale) {
+    double value = 0;
+    switch (ReadNumber(text, locale, value)) {
+        case Reading::Number:
+            return value;
+        case Reading::Overflow:
+            throw CalcError("Overflow.");
+        case Reading::NotANumber:
+            break;
+    }
+    throw CalcError(NotANumberMessage(text));
+}
+
+bool IsNumberText(std::string_view text, const Locale& locale) {
+    double value = 0;
+    return ReadNumber(text, locale, value) == Reading::Number;
+}
+
+std::string PlainText(double value) {
+    return PlainTextOf(value, 15);
+}
+
+std::string PlainText(float value) {
+    return PlainTextOf(value, 7);
+}
+
+std::int64_t RoundToInteger(double value) {
+    return RoundTo<std::int64_t>(value);
+}
+
+std::int32_t RoundToInt32(double value) {
+    return RoundTo<std::int32_t>(value);
+}
+
+std::int16_t RoundToInt16(double value) {
+    return RoundTo<std::int16_t>(value);
+}
+
+}  // namespace quorvex

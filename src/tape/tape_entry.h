@@ -1,0 +1,62 @@
+#pragma once
+// The adding-machine tape: evaluation of one entry against the running result.
+//
+// The running value is not held apart: it is the text the result box shows,
+// read back at every entry, so whatever the box shows (two decimals or five) is
+// what the next entry works on. Arithmetic is 32-bit floating point, and every
+// new value is cut downwards to five decimals before it is shown.
+//
+// Entry forms: "1000" adds, "+5" "-5" "x5" "X5" "*5" "/5" ":5" "^2" operate,
+// "10%" multiplies by 0.10, "R" or "r" takes the square root.
+
+#include <string>
+#include <string_view>
+
+namespace quorvex::tape {
+
+// How the result box shows a value.
+enum class Decimals { Two, Five };
+
+struct TapeInput {
+    std::string resultText;  // what the result box shows now; empty stands for 0
+    std::string entry;       // the entry box's text
+    Decimals decimals = Decimals::Two;
+};
+
+struct TapeEvaluation {
+    enum class Outcome {
+        Nothing,  // the entry was empty: nothing changes
+        Done,     // the entry was applied
+        Failed,   // the "Input Error" message is due; only `entry`/lastValueReset apply
+    };
+    Outcome outcome = Outcome::Nothing;
+    // The entry as evaluated: a leading "." gains a "0" in front ('.5' -> '0.5'),
+    // and the entry box shows that even when the evaluation then fails.
+    std::string entry;
+    // True once the entry got as far as being taken up: the last value is then 0
+    // until a result replaces it.
+    bool lastValueReset = false;
+
+    // Outcome::Done only:
+    std::string resultText;  // the new result box text
+    std::string tapeLine;    // the line appended to the tape
+    float lastValue = 0;     // the new value, as a 32-bit float
+    double lastResult = 0;   // the number the new result text reads as
+};
+
+TapeEvaluation EvaluateTapeEntry(const TapeInput& input);
+
+// The text shown for a value in the chosen decimals: grouped with two decimals,
+// or plain with up to 15 significant digits.
+std::string TapeDisplayText(double value, Decimals decimals);
+
+// A tape or result text read as a number, rounded to the nearest 32-bit float
+// (thousands separators and a sign before or after the digits allowed). Throws
+// CalcError when the text is no number or lies beyond the float range.
+float ReadTapeNumber(std::string_view text);
+
+// The message shown, titled "Input Error", when an entry cannot be evaluated.
+extern const std::string_view kInputErrorTitle;
+extern const std::string_view kInputErrorText;
+
+}  // namespace quorvex::tape

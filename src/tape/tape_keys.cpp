@@ -1,0 +1,24 @@
+#include "tape/tape_keys.h"
+
+#include <string_view>
+
+namespace quorvex::tape {
+
+KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key) {
+    const bool isDigit = key >= '0' && key <= '9';
+    const bool isEnter = key == '\r';
+    if (tapeEmpty && !isDigit && !isEnter && key != ',' && key != '-' && key != '.' &&
+        key != '\b') {
+        return KeyAction::FirstEntry;
+    }
+    if (!entryEmpty) {
+        if (std::string_view("+/:-*Xx").find(key) != std::string_view::npos) {
+            return KeyAction::Prefix;
+        }
+        if (key == '%') return KeyAction::Append;
+    }
+    if (isEnter || key == '=') return KeyAction::Evaluate;
+    return KeyAction::Insert;
+}
+
+}  // namespace quorvex::tape

@@ -1,0 +1,36 @@
+#pragma once
+// A real main window on the fake platform, shown and active, for widget tests.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "app/main_window.h"
+#include "fake_platform.h"
+
+namespace quorvex::testing {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(platform, QStringLiteral("/opt/quorvex/quorvex"));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <typename T = QWidget>
+    T* Control(const QString& name) const {
+        T* control = window->findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    FakePlatform platform;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace quorvex::testing

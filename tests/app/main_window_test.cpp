@@ -1,0 +1,175 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/twips.h"
+#include "main_window_fixture.h"
+
+namespace quorvex::testing {
+namespace {
+
+TEST_F(MainWindowTest, StartUpValuesAndCaption) {
+    EXPECT_EQ(window->windowTitle(), " Quorvex v4.2");
+    const ApplicationValues& values = window->Values();
+    EXPECT_EQ(values.versionDate, "(18-Apr-97)");
+    EXPECT_EQ(values.programFolder, "/opt/quorvex/");
+    EXPECT_EQ(values.iniFile, "/opt/quorvex/quorvex.ini");
+    EXPECT_EQ(values.helpFile, "/opt/quorvex/quorvex.hlp");
+    EXPECT_EQ(values.percentScale, 100);
+    EXPECT_EQ(values.gridSetup, 0);
+}
+
+TEST_F(MainWindowTest, FocusStartsInKeybox) {
+    EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("Keybox")));
+}
+
+TEST_F(MainWindowTest, PanelsAndFramesAtTheirPlaces) {
+    struct Place {
+        const char* name;
+        const char* caption;
+        QRect twips;
+        bool visible;
+    };
+    const Place places[] = {
+        {"Termsframe", "Terms", {180, 0, 2235, 1035}, true},
+        {"Dayspanel", "Days", {2460, 0, 795, 1035}, false},
+        {"Modeframe", "Due", {3300, 0, 1155, 1035}, true},
+        {"Calcpanel", "Cash Flow", {180, 1080, 4275, 2415}, true},
+        {"CFlowpanel", "Irregular Cash Flow", {180, 3540, 4275, 2595}, true},
+        {"Mathpanel", "Math", {4680, 1080, 3615, 5055}, true},
+    };
+    for (const Place& p : places) {
+        auto* frame = Control<QGroupBox>(QString::fromLatin1(p.name));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->title(), p.caption);
+        EXPECT_EQ(frame->geometry(),
+                  TwipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
+            << p.name;
+        EXPECT_EQ(frame->isVisible(), p.visible) << p.name;
+        EXPECT_EQ(frame->accessibleDescription(), p.name);
+    }
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(window->Thebutton(i)->geometry(), TwipsRect(4680 + 360 * i, 90, 360, 330));
+    }
+    EXPECT_EQ(window->Yellowbox()->geometry(), TwipsRect(4680, 450, 1395, 195));
+    EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
+}
+
+TEST_F(MainWindowTest, CaptionsAndInitialStates) {
+    const char* labels[] = {"Annual %", "PV $", "FV $", "Months", "PMT $", "Annual %", "Input"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(window->Thelabel(i)->text(), labels[i]) << i;
+    const std::pair<int, const char*> buttons[] = {
+        {0, "I&RR"}, {1, "&PV"}, {2, "&FV"},    {3, "Month&s"},  {4, "PM&T"},
+        {5, "I&RR"}, {6, "&NPV"}, {7, "&FV"}, {8, "&Total"}, {9, "&Payback"}};
+    for (const auto& [index, caption] : buttons) {
+        EXPECT_EQ(window->Button(index)->text(), caption);
+        EXPECT_FALSE(window->Button(index)->isEnabled()) << index;
+    }
+    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(3)"))->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Daysoption(0)"))->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Duebutton(1)"))->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Decimaloption(0)"))->isChecked());
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Periodbox"))->text(), "Period 0");
+    EXPECT_FALSE(Control(QStringLiteral("Gridbutton(0)"))->isEnabled());
+    EXPECT_FALSE(Control(QStringLiteral("Gridbutton(1)"))->isEnabled());
+    EXPECT_EQ(Control(QStringLiteral("Resultbox"))->property("tag"), "nocut");
+    EXPECT_EQ(Control(QStringLiteral("Mathresult"))->property("tag"), "nocut");
+    EXPECT_EQ(Control(QStringLiteral("Inputfield"))->property("tag"), "Special");
+}
+
+TEST_F(MainWindowTest, WorksheetGridSetUp) {
+    auto* grid = Control<QTableWidget>(QStringLiteral("CFGrid"));
+    EXPECT_EQ(grid->rowCount() + 1, 103);  // the heading row is the header
+    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Amount");
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "x");
+    EXPECT_EQ(grid->columnWidth(0), TwipsToPixels(1440));
+    EXPECT_EQ(grid->columnWidth(1), TwipsToPixels(480));
+    EXPECT_EQ(grid->currentRow(), 0);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    auto* scroll = Control<QScrollBar>(QStringLiteral("VScroll1"));
+    EXPECT_EQ(scroll->maximum(), 103);
+    EXPECT_EQ(scroll->pageStep(), 4);
+    auto* payback = Control<QTableWidget>(QStringLiteral("PBGrid"));
+    EXPECT_EQ(payback->columnWidth(0), TwipsToPixels(540));
+    EXPECT_EQ(payback->columnWidth(1), TwipsToPixels(1080));
+}
+
+TEST_F(MainWindowTest, MenuItems) {
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        bool enabled;
+    };
+    const Item items[] = {
+        {"Fileopen", "&Open", {}, true},
+        {"Filesave", "Save &As", QKeySequence(Qt::CTRL | Qt::Key_A), false},
+        {"Fileprint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+        {"mnuSaveSettings", "Save &Settings", {}, true},
+        {"fileexit", "E&xit", {}, true},
+        {"Undoedit", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
+        {"Cutedit", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), true},
+        {"Copyedit", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), true},
+        {"Pasteedit", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), true},
+        {"Editinvert", "&Invert", QKeySequence(Qt::CTRL | Qt::Key_I), true},
+        {"mnuPastePi", "Paste Pi", {}, true},
+        {"rollbackmenu", "Rollbac&k", QKeySequence(Qt::CTRL | Qt::Key_K), true},
+        {"clearmenu", "Clea&r", QKeySequence(Qt::SHIFT | Qt::Key_Delete), true},
+        {"mnuStayonTop", "Stay on &Top", QKeySequence(Qt::CTRL | Qt::Key_T), true},
+        {"mnuSwitch", "&Switch Sides", QKeySequence(Qt::CTRL | Qt::Key_S), true},
+        {"helpsubmenu", "Online &Help", {}, true},
+        {"mnuTechInfo", "&TechInfo", {}, true},
+        {"mnuTechSupp", "Technical &Support", {}, true},
+    };
+    for (const Item& item : items) {
+        QAction* action = window->MenuItem(QString::fromLatin1(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), item.caption);
+        EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
+        EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
+    }
+    EXPECT_FALSE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
+    const char* menus[][2] = {
+        {"Filemenu", "&File"}, {"Editmenu", "&Edit"}, {"mnuOptions", "&Options"}, {"helpmenu", "&Help"}};
+    for (const auto& menu : menus) {
+        EXPECT_EQ(window->MenuItem(QString::fromLatin1(menu[0]))->text(), menu[1]);
+    }
+}
+
+TEST_F(MainWindowTest, TabFollowsTheFocusOrder) {
+    // Disabled buttons, the hidden Days frame and the hidden payback grid are
+    // skipped, and of each option group only the selected option takes the focus.
+    const char* cycle[] = {"Decimaloption(0)", "Papertape",  "Field(0)",    "Field(1)",
+                           "Field(2)",         "Field(3)",   "Field(4)",    "Field(5)",
+                           "VScroll1",         "Inputfield", "CFGrid",      "Resultbox",
+                           "Mathresult",       "Termsoption(3)", "Duebutton(1)", "Keybox"};
+    Control(QStringLiteral("Keybox"))->setFocus();
+    for (const char* expected : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), expected);
+    }
+}
+
+TEST_F(MainWindowTest, NumLockSwitchedOnOnlyWhenOff) {
+    EXPECT_EQ(platform.numLockSwitches, 0);  // it was already on
+    FakePlatform off;
+    off.numLockOn = false;
+    MainWindow second(off, QStringLiteral("/q/quorvex"));
+    EXPECT_EQ(off.numLockSwitches, 1);
+}
+
+TEST_F(MainWindowTest, ExitHidesEveryWindow) {
+    QWidget side;
+    side.show();
+    window->MenuItem(QStringLiteral("fileexit"))->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(side.isVisible());
+}
+
+}  // namespace
+}  // namespace quorvex::testing

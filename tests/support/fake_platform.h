@@ -1,0 +1,57 @@
+#pragma once
+// A scripted stand-in for the desktop: records every message box and beep, and
+// answers modal questions from a queue instead of waiting for a user.
+
+#include <QSize>
+#include <QString>
+#include <deque>
+#include <ostream>
+#include <vector>
+
+#include "app/platform.h"
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace quorvex::testing {
+
+struct ShownMessage {
+    QString text;
+    QString title;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+class FakePlatform final : public Platform {
+public:
+    MessageAnswer ShowMessage(const QString& text, const QString& title, MessageIcon icon,
+                              MessageButtons buttons) override;
+    void Beep() override { ++beeps; }
+    QString ClipboardText() override { return clipboard; }
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+    QSize ScreenSize() override { return screenSize; }
+    bool IsNumLockOnOrHeld() override { return numLockOn; }
+    void SwitchNumLockOn() override {
+        ++numLockSwitches;
+        numLockOn = true;
+    }
+    void ProcessPendingEvents() override { ++pendingEventRuns; }
+    void SetBusyPointer(bool busy) override { busyPointerLog.push_back(busy); }
+
+    // What the fake saw.
+    std::vector<ShownMessage> messages;
+    int beeps = 0;
+    int numLockSwitches = 0;
+    int pendingEventRuns = 0;
+    std::vector<bool> busyPointerLog;
+    // Beeps counted at the moment each message box was shown.
+    std::vector<int> beepsWhenShown;
+
+    // The script: answers to give to the next message boxes (Ok when empty).
+    std::deque<MessageAnswer> answers;
+    QString clipboard;
+    QSize screenSize{1024, 768};
+    bool numLockOn = true;
+};
+
+}  // namespace quorvex::testing

@@ -1,0 +1,124 @@
+#include "tape/tape_entry.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvex::tape {
+namespace {
+
+using Outcome = TapeEvaluation::Outcome;
+
+struct EntryCase {
+    const char* resultText;
+    const char* entry;
+    Decimals decimals;
+    const char* expectedResult;
+    const char* expectedLine;
+};
+
+class TapeEntryEvaluates : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(TapeEntryEvaluates, ShowsResultAndLogsLine) {
+    const EntryCase& c = GetParam();
+    const TapeEvaluation result = EvaluateTapeEntry({c.resultText, c.entry, c.decimals});
+    ASSERT_EQ(result.outcome, Outcome::Done) << c.entry;
+    EXPECT_EQ(result.resultText, c.expectedResult);
+    EXPECT_EQ(result.tapeLine, c.expectedLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TapeEntryEvaluates,
+    ::testing::Values(
+        // First entries are logged bare.
+        EntryCase{"", "1000", Decimals::Two, "1,000.00", "1000"},
+        EntryCase{"", "-100", Decimals::Two, "-100.00", "-100"},
+        EntryCase{"", "0.5", Decimals::Two, "0.50", "0.5"},
+        // Later entries carry their prefix, the entry, "=" and the result.
+        EntryCase{"1,000.00", "x10.50", Decimals::Two, "10,500.00", "x10.50=10,500.00"},
+        EntryCase{"10,500.00", "10%", Decimals::Two, "1,050.00", "*10%=1,050.00"},
+        EntryCase{"1,000.00", "500", Decimals::Two, "1,500.00", "+500=1,500.00"},
+        EntryCase{"1,000.00", "100-", Decimals::Two, "900.00", "+100-=900.00"},
+        EntryCase{"10,500.00", "-100", Decimals::Two, "10,400.00", "-100=10,400.00"},
+        EntryCase{"10.00", "R", Decimals::Two, "3.16", "R=3.16"},
+        EntryCase{"16.00", "r", Decimals::Two, "4.00", "r=4.00"},
+        EntryCase{"16", "R5", Decimals::Two, "4.00", "R5=4.00"},
+        EntryCase{"3", "^2", Decimals::Two, "9.00", "^2=9.00"},
+        EntryCase{"100", ":8", Decimals::Two, "12.50", ":8=12.50"},
+        EntryCase{"7", "X3", Decimals::Two, "21.00", "X3=21.00"},
+        EntryCase{"2", "*1,000", Decimals::Two, "2,000.00", "*1,000=2,000.00"},
+        // The running value is what the box shows: two decimals carry the rounding.
+        EntryCase{"1.00", "/3", Decimals::Two, "0.33", "/3=0.33"},
+        EntryCase{"0.33", "x3", Decimals::Two, "0.99", "x3=0.99"},
+        EntryCase{"1", "/3", Decimals::Five, "0.33333", "/3=0.33333"},
+        // 32-bit arithmetic and the downward cut show in five decimals.
+        EntryCase{"", "0.29", Decimals::Five, "0.28999", "0.29"},
+        EntryCase{"100", "+0.1", Decimals::Five, "100.09999", "+0.1=100.09999"},
+        EntryCase{"-1", "/3", Decimals::Five, "-0.33334", "/3=-0.33334"},
+        EntryCase{"0", "-0", Decimals::Five, "0", "-0=0"}));
+
+TEST(TapeEntry, LeadingPointGainsAZero) {
+    const TapeEvaluation result = EvaluateTapeEntry({"1.00", ".5", Decimals::Two});
+    EXPECT_EQ(result.entry, "0.5");
+    EXPECT_EQ(result.tapeLine, "+0.5=1.50");
+}
+
+TEST(TapeEntry, KeepsValuesAsFloatAndDisplayedNumber) {
+    const TapeEvaluation result = EvaluateTapeEntry({"1", "/3", Decimals::Two});
+    EXPECT_EQ(result.lastValue, 0.33333f);
+    EXPECT_EQ(result.lastResult, 0.33);
+}
+
+TEST(TapeEntry, EmptyEntryDoesNothing) {
+    const TapeEvaluation result = EvaluateTapeEntry({"5.00", "", Decimals::Two});
+    EXPECT_EQ(result.outcome, Outcome::Nothing);
+    EXPECT_FALSE(result.lastValueReset);
+}
+
+TEST(TapeEntry, Failures) {
+    struct Case {
+        const char* resultText;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"5", "/0"},         // division by zero
+        {"-4", "R"},         // root of a negative value
+        {"5", "+"},          // operator without a number
+        {"5", "16R"},        // digit-led text that is no number
+        {"5", "Rabc"},       // the rest must read even where it is ignored
+        {"-8", "^0.5"},      // no real power
+        {"0", "^-1"},        // zero to a negative power
+        {"3e38", "x10"},     // beyond the float range
+        {"5", "x1e39"},      // operand beyond the float range
+        {"5", "a5"},         // names no operation
+        {"5", "=5"},         // names no operation
+        {"5", "r5"},         // lower-case r only stands alone
+        {"abc", "5"},        // the result box is no number
+        {"abc", ""},         // ... even for an empty entry
+    };
+    for (const Case& c : cases) {
+        const TapeEvaluation result = EvaluateTapeEntry({c.resultText, c.entry, Decimals::Two});
+        EXPECT_EQ(result.outcome, Outcome::Failed) << c.resultText << " " << c.entry;
+        EXPECT_EQ(result.entry, c.entry);
+    }
+}
+
+TEST(TapeEntry, FailureAfterTakingUpTheEntryResetsLastValue) {
+    EXPECT_TRUE(EvaluateTapeEntry({"5", "/0", Decimals::Two}).lastValueReset);
+    EXPECT_FALSE(EvaluateTapeEntry({"abc", "5", Decimals::Two}).lastValueReset);
+    const TapeEvaluation dotted = EvaluateTapeEntry({"0", ".x", Decimals::Two});
+    EXPECT_EQ(dotted.outcome, Outcome::Failed);
+    EXPECT_EQ(dotted.entry, "0.x");
+}
+
+TEST(TapeEntry, FiveDecimalsUsesExponentFormForHugeValues) {
+    const TapeEvaluation result = EvaluateTapeEntry({"", "2e15", Decimals::Five});
+    EXPECT_EQ(result.resultText, "1.99999997398221E+15");  // 2e15 as a float
+}
+
+TEST(TapeEntry, InputErrorTextHasNoBreakAfterLastLine) {
+    EXPECT_EQ(kInputErrorText.substr(0, 41), "Invalid Input.  Sample of input formats:\r");
+    EXPECT_NE(kInputErrorText.back(), '\n');
+    EXPECT_EQ(kInputErrorTitle, "Input Error");
+}
+
+}  // namespace
+}  // namespace quorvex::tape
