@@ -12,8 +12,11 @@ namespace quorvex {
 QFont SansFont(double pointSize, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    // Faces with the narrow metrics the layout was drawn for come first; the
+    // wide fallback faces would clip captions such as "Quarterly".
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;

@@ -8,6 +8,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
+    // The classic style draws frame captions on the frame's edge, as the
+    // window's compact layout expects.
+    QApplication::setStyle(QStringLiteral("Windows"));
     quorvex::QtPlatform platform;
     quorvex::MainWindow window(platform, QCoreApplication::applicationFilePath());
     window.show();

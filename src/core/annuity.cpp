@@ -36,6 +36,30 @@ double Timing(int type) {
 // Below this the product n*log(1+r) has lost digits to underflow.
 constexpr double kTinyExponent = 1e-250;
 
+// A sum of terms and products that carries the rounding error of every step along
+// (error-free transformations), so that amounts which nearly cancel leave their
+// difference with all its digits: the result is as if summed in twice the precision.
+class CarefulSum {
+public:
+    CarefulSum& Add(double x) {
+        const double sum = sum_ + x;
+        const double xPart = sum - sum_;
+        error_ += (sum_ - (sum - xPart)) + (x - xPart);
+        sum_ = sum;
+        return *this;
+    }
+    CarefulSum& AddProduct(double a, double b) {
+        const double product = a * b;
+        error_ += std::fma(a, b, -product);
+        return Add(product);
+    }
+    double Value() const { return sum_ + error_; }
+
+private:
+    double sum_ = 0.0;
+    double error_ = 0.0;
+};
+
 // (1+r)^n and the annuity factor ((1+r)^n - 1)/r, the balance after n periods of
 // one unit paid at each period's end. r != 0.
 struct Growth {
@@ -78,29 +102,11 @@ double ExpExcess(double z) {
     return sum;
 }
 
-// a + b + c + d*e with the rounding errors of each step carried along, so that a
-// sum whose terms nearly cancel keeps its digits.
-double CompensatedSum(double a, double b, double c, double d, double e) {
-    const auto twoSum = [](double x, double y, double& error) {
-        const double s = x + y;
-        const double yPart = s - x;
-        error += (x - (s - yPart)) + (y - yPart);
-        return s;
-    };
-    double error = 0.0;
-    const double product = d * e;
-    error += std::fma(d, e, -product);
-    double sum = twoSum(a, b, error);
-    sum = twoSum(sum, c, error);
-    sum = twoSum(sum, product, error);
-    return sum + error;
-}
-
 // The identity pv*(1+r)^n + pmt*(1+r*t)*((1+r)^n - 1)/r + fv = 0 as a function of
 // y = log(1+r), the rate compounded continuously. Every real y is a rate above
 // -100 %, and (1+r)^n = e^(n*y) is formed without loss.
 class RateEquation {
-  public:
+public:
     // One evaluation. The value is the identity's left side times a positive factor
     // that keeps it finite, so only its sign and its root are meaningful; the slope
     // belongs to that same scaled value. npvRising tells whether the present value
@@ -118,7 +124,7 @@ class RateEquation {
           pv_(pv),
           fv_(fv),
           t_(timing),
-          atZero_(CompensatedSum(pv, fv, 0.0, pmt, nper)) {}
+          atZero_(CarefulSum().Add(pv).Add(fv).AddProduct(pmt, nper).Value()) {}
 
     Point At(double y) const {
         const double x = n_ * y;
@@ -132,7 +138,7 @@ class RateEquation {
         return Compounded(y, x);
     }
 
-  private:
+private:
     // Left side divided by (1+r)^n, the present value of the flows: stays finite
     // however large the rate.
     Point Discounted(double y, double x) const {
@@ -379,16 +385,24 @@ double NPER(double rate, double pmt, double pv, double fv, int type) {
     if (!(rate > -1.0)) {
         Fail(kRateOutOfRange);
     }
-    // (1+r)^n = (pmt*due - fv*r) / (pmt*due + pv*r), written as 1 + q so that log1p
-    // keeps the digits of a tiny rate. The denominator is zero when the payment only
-    // covers the interest, and q <= -1 when the balance moves away from fv.
-    const double payment = pmt * (1.0 + rate * Timing(type));
-    const double denominator = payment + pv * rate;
-    const double q = denominator == 0.0 ? -1.0 : -(pv + fv) * rate / denominator;
-    if (!(q > -1.0)) {
+    // (1+r)^n = (pmt*due - fv*r) / (pmt*due + pv*r) with due = 1 + r*t. Both sides are
+    // small differences of large amounts when the payment is close to the interest,
+    // so they are summed with care. The denominator is zero when the payment only
+    // covers the interest; a ratio <= 0 means the balance moves away from fv.
+    const double rt = rate * Timing(type);
+    const double numerator =
+        CarefulSum().Add(pmt).AddProduct(rt, pmt).AddProduct(-rate, fv).Value();
+    const double denominator =
+        CarefulSum().Add(pmt).AddProduct(rt, pmt).AddProduct(rate, pv).Value();
+    const double ratio = numerator / denominator;
+    if (denominator == 0.0 || !(ratio > 0.0)) {
         Fail(fv == 0.0 ? "The loan is never paid off." : "The future value is never reached.");
     }
-    return Checked(std::log1p(q) / std::log1p(rate));
+    // Near 1 the ratio is formed as 1 + q, so that log1p keeps the digits of a tiny rate.
+    const double logGrowth = ratio > 0.5 && ratio < 2.0
+                                 ? std::log1p(-(rate * (pv + fv)) / denominator)
+                                 : std::log(ratio);
+    return Checked(logGrowth / std::log1p(rate));
 }
 
 double RATE(double nper, double pmt, double pv, double fv, int type, double guess) {

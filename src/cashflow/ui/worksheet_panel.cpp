@@ -51,6 +51,7 @@ void WorksheetPanel::buildGrid() {
     // grid scrolls by its own scroll bar beside it.
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setTabKeyNavigation(false);
+    SetBackground(grid_, kWhite);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFont(SansFont(8.25, false));

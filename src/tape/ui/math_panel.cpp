@@ -90,6 +90,7 @@ void MathPanel::buildLowerArea() {
     pbGrid_->verticalHeader()->hide();
     pbGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pbGrid_->setTabKeyNavigation(false);
+    SetBackground(pbGrid_, kWhite);
     pbGrid_->hide();
 }
 
