@@ -1,5 +1,6 @@
 #include "app/control_style.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPalette>
 #include <QWidget>
@@ -8,6 +9,8 @@
 #include "app/twips.h"
 
 namespace quorvex {
+
+void ApplyProgramStyle() { QApplication::setStyle(QStringLiteral("Windows")); }
 
 QFont SansFont(double pointSize, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));

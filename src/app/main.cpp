@@ -2,15 +2,14 @@
 
 #include <QApplication>
 
+#include "app/control_style.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
-    // The classic style draws frame captions on the frame's edge, as the
-    // window's compact layout expects.
-    QApplication::setStyle(QStringLiteral("Windows"));
+    quorvex::ApplyProgramStyle();
     quorvex::QtPlatform platform;
     quorvex::MainWindow window(platform, QCoreApplication::applicationFilePath());
     window.show();

@@ -13,26 +13,18 @@
 
 #include "app/control_style.h"
 #include "app/platform.h"
+#include "app/settings/period_settings.h"
+#include "app/settings/settings_location.h"
 #include "app/startup_values.h"
 #include "app/twips.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/field_entry.h"
 #include "tvm/ui/period_options.h"
+#include "tvm/ui/solver_commands.h"
 
 namespace quorvex {
-
-namespace {
-
-// The period options as stored in the settings file; the defaults until a
-// settings file says otherwise.
-struct PeriodSettings {
-    int due = 1;
-    int terms = 3;
-    int days = 0;
-};
-
-}  // namespace
 
 MainWindow::MainWindow(Platform& platform, const QString& executablePath)
     : platform_(platform) {
@@ -46,12 +38,19 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath)
     buildToolbar();
     buildMenus();
     setFocusOrder();
+    wireFieldEntry();
+    solverCommands_ = std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_,
+                                                       Field(5), mathPanel_->PBGrid(),
+                                                       values_.percentScale);
+    for (int index = 0; index < 10; ++index) {
+        connect(Button(index), &QPushButton::clicked, this, [this, index] { onButtonClicked(index); });
+    }
     startUp(executablePath);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
 }
 
-MainWindow::~MainWindow() { delete options_; }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::startUp(const QString& executablePath) {
     values_.versionText = QStringLiteral("Quorvex v4.2");
@@ -70,10 +69,9 @@ void MainWindow::startUp(const QString& executablePath) {
 
     // Selecting an option that is already selected changes nothing; the
     // others behave as if the user had chosen them.
-    const PeriodSettings settings;
-    options_->Duebutton(settings.due)->setChecked(true);
-    options_->Termsoption(settings.terms)->setChecked(true);
-    options_->Daysoption(settings.days)->setChecked(true);
+    const PeriodSettings settings =
+        LoadPeriodSettings(SettingsFileToRead(values_.iniFile, userSettingsFile()));
+    options_->SelectStored(settings.due, settings.terms, settings.days);
 
     values_.gridSetup = 1;
     worksheetPanel_->SetUpGrid();
@@ -101,6 +99,47 @@ void MainWindow::startUp(const QString& executablePath) {
     if (!platform_.IsNumLockOnOrHeld()) platform_.SwitchNumLockOn();
 
     mathPanel_->Keybox()->setFocus(Qt::OtherFocusReason);
+}
+
+std::string MainWindow::userSettingsFile() const {
+    const QString folder = platform_.UserConfigFolder();
+    if (folder.isEmpty()) return {};
+    const std::string& beside = values_.iniFile;
+    return folder.toStdString() + beside.substr(beside.find_last_of('/'));
+}
+
+void MainWindow::SaveSettings() {
+    const PeriodSettings settings{std::int16_t(options_->SelectedDue()),
+                                  std::int16_t(options_->SelectedTerms()),
+                                  std::int16_t(options_->SelectedDays())};
+    const SettingsSaveResult saved = SavePeriodSettings(
+        SettingsFileToWrite(values_.iniFile, userSettingsFile()), settings);
+    // A save that silently did nothing would leave the user believing it worked.
+    if (!saved.ok) {
+        platform_.ShowMessage(QString::fromStdString(saved.error), {}, MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+    }
+}
+
+void MainWindow::wireFieldEntry() {
+    auto noteField = [this](QLineEdit* field) { lastField_ = field; };
+    connect(cashFlowPanel_, &CashFlowPanel::fieldFocused, this, noteField);
+
+    QLineEdit* worksheetRate = Field(5);
+    new FieldEntryRules(worksheetRate, Thelabel(5), false, noteField);
+    connect(worksheetRate, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.size() < 2) cashFlowPanel_->RecomputeSolveButtons();
+        // The rate-dependent analyses need a rate.
+        const bool hasRate = !text.trimmed().isEmpty();
+        Button(6)->setEnabled(hasRate);
+        Button(7)->setEnabled(hasRate);
+    });
+}
+
+void MainWindow::onButtonClicked(int index) {
+    if (index < 5) {
+        solverCommands_->Solve(index);
+    }
 }
 
 void MainWindow::placeWindow() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -21,6 +22,7 @@ class CashFlowPanel;
 class MathPanel;
 class PeriodOptions;
 class Platform;
+class SolverCommands;
 class WorksheetPanel;
 
 // Application-wide values set once at start-up.
@@ -65,6 +67,9 @@ public:
     // Gives the entry box the focus and restores a minimised window; run when
     // the window becomes active coming back from another of the program's windows.
     void Activate();
+    // Writes the selected period options to the settings file; a failure is
+    // reported with the file's name and the reason.
+    void SaveSettings();
     // Ends the program at once: every window closes, nothing is saved or asked.
     void EndProgram();
 
@@ -83,6 +88,11 @@ private:
                      const QKeySequence& shortcut = {});
     void setFocusOrder();
     void noteFocusWindow(QWindow* window);
+    void wireFieldEntry();
+    // The settings file's stand-in in the user's configuration folder.
+    std::string userSettingsFile() const;
+    // The one handler of the ten solve and analysis buttons.
+    void onButtonClicked(int index);
 
     Platform& platform_;
     ApplicationValues values_;
@@ -93,6 +103,7 @@ private:
     MathPanel* mathPanel_ = nullptr;
     std::array<QLabel*, 6> toolbarButtons_{};
     QLabel* yellowBox_ = nullptr;
+    std::unique_ptr<SolverCommands> solverCommands_;
     QPointer<QWidget> lastField_;
     // Whether the window that last held the focus, other than this one, was
     // modal (a message box): coming back from one does not move the focus.

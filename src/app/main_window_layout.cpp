@@ -35,14 +35,15 @@ void MainWindow::buildClientArea() {
     setCentralWidget(client_);
     client_->setMinimumSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
-    options_ = new PeriodOptions(client_);
-
     cashFlowPanel_ = new CashFlowPanel(client_);
     PlaceTwips(cashFlowPanel_, 180, 1080, 4275, 2415);
     worksheetPanel_ = new WorksheetPanel(client_);
     PlaceTwips(worksheetPanel_, 180, 3540, 4275, 2595);
     mathPanel_ = new MathPanel(platform_, client_);
     PlaceTwips(mathPanel_, 4680, 1080, 3615, 5055);
+
+    options_ = new PeriodOptions(client_, cashFlowPanel_->Field(3), cashFlowPanel_->Thelabel(3),
+                                 cashFlowPanel_->Button(3));
 }
 
 void MainWindow::buildToolbar() {

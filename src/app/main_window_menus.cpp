@@ -41,7 +41,8 @@ void MainWindow::buildMenus() {
             QKeySequence(Qt::CTRL | Qt::Key_P))
         ->setEnabled(false);
     file->addSeparator();
-    addItem(file, QStringLiteral("mnuSaveSettings"), QStringLiteral("Save &Settings"));
+    connect(addItem(file, QStringLiteral("mnuSaveSettings"), QStringLiteral("Save &Settings")),
+            &QAction::triggered, this, &MainWindow::SaveSettings);
     file->addSeparator();
     connect(addItem(file, QStringLiteral("fileexit"), QStringLiteral("E&xit")),
             &QAction::triggered, this, &MainWindow::EndProgram);

@@ -26,6 +26,11 @@ public:
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardText(const QString& text) = 0;
 
+    // The user's folder for this program's configuration files, where the
+    // settings go when the program's own folder cannot be written; empty when
+    // there is none.
+    virtual QString UserConfigFolder() = 0;
+
     // The primary screen's size in logical pixels.
     virtual QSize ScreenSize() = 0;
 

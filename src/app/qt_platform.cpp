@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "app/numlock.h"
 
@@ -71,6 +72,11 @@ QString QtPlatform::ClipboardText() { return QGuiApplication::clipboard()->text(
 
 void QtPlatform::SetClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtPlatform::UserConfigFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Quorvex");
 }
 
 QSize QtPlatform::ScreenSize() {

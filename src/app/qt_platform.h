@@ -12,6 +12,7 @@ public:
     void Beep() override;
     QString ClipboardText() override;
     void SetClipboardText(const QString& text) override;
+    QString UserConfigFolder() override;
     QSize ScreenSize() override;
     bool IsNumLockOnOrHeld() override;
     void SwitchNumLockOn() override;

@@ -28,7 +28,7 @@ double Checked(double value) {
     return value;
 }
 
-// As in spreadsheets, every timing other than 0 means payment at the start of each period.
+// A timing flag: every value other than 0 means payment at the start of each period.
 double Timing(int type) {
     return type == 0 ? 0.0 : 1.0;
 }
@@ -157,7 +157,7 @@ private:
         const double r = std::expm1(y);
         const double due = 1.0 + r * t_;
         const double growthLess1 = std::expm1(x);
-        const double g = 1.0 + growthLess1;
+        const double g = std::exp(x);
         const double factor = std::fabs(x) < kTinyExponent ? n_ * (y / r) : growthLess1 / r;
         double factorSlope = 0.0;
         double value = 0.0;

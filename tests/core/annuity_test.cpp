@@ -25,8 +25,8 @@ constexpr double kTight = 1e-12;
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "got " << actual << ", expected " << expected << " (difference "
-           << actual - expected << ", allowed " << allowed << ")";
+           << "got " << actual << ", expected " << expected << " (difference " << actual - expected
+           << ", allowed " << allowed << ")";
 }
 
 struct FvCase {
@@ -44,7 +44,7 @@ TEST(AnnuityFV, KnownValues) {
         {-0.02, 36, -50, 1000, 1, 782.9147076902773},          // negative rate
         {1e-10, 360, -100, -1000, 0, 37000.00068220001},       // tiny rate keeps its interest
         {-1e-10, 360, -100, 0, 1, 35999.99935020001},
-        {0.01, 12.5, -100, 0, 0, 1324.4513995920952},  // fractional periods
+        {0.01, 12.5, -100, 0, 0, 1324.4513995920952},   // fractional periods
         {0.0025, 4320, -10, 0, 0, 193454213.84624448},  // 360 years monthly
         {-1.0, 5, -100, -1000, 0, 100.0},               // everything lost but the last payment
         {-1.5, 3, -100, 100, 0, 87.5},                  // whole periods below -100 %
@@ -88,8 +88,8 @@ struct PmtCase {
 
 TEST(AnnuityPMT, KnownValues) {
     const PmtCase cases[] = {
-        {0.01, 12, 10000, 0, 0, -888.487886783417},  // 12 % a year, monthly, in arrear
-        {0.01, 12, 10000, 0, 1, -879.6909770132843},  // the same in advance
+        {0.01, 12, 10000, 0, 0, -888.487886783417},       // 12 % a year, monthly, in arrear
+        {0.01, 12, 10000, 0, 1, -879.6909770132843},      // the same in advance
         {0.01, 12, 10000, -5000, 0, -494.2439433917085},  // with a final balance
         {0.0, 12, 10000, 0, 0, -833.3333333333334},
         {0.005, 120, 0, 16387.93, 0, -99.99997143846156},  // savings target
@@ -115,13 +115,15 @@ struct NperCase {
 TEST(AnnuityNPER, KnownValues) {
     const NperCase cases[] = {
         {0.01, -888.487886783417, 10000, 0, 0, 12.0},
-        {0.01, 0, 10000, -5000, 0, -69.66071689357489},  // negative: returned, not refused
+        {0.01, 0, 10000, -5000, 0, -69.66071689357489},     // negative: returned, not refused
         {0.005, -100, 0, 16387.93, 0, 119.99997420937189},  // not rounded
         {0.0, -100, 1000, 0, 0, 10.0},
         {0.01, -500, 10000, 0, 1, 22.17728891884647},
         {-0.02, -100, 1000, 0, 0, 9.024610114301286},
         {1e-10, -100, 10000, 0, 0, 100.000000505},
         {0.08 / 12, -1000, 100000, -20000, 0, 143.80394339896728},
+        // A payment a hair above the interest: the term hangs on the difference.
+        {0.01, -100.000001, 10000, 0, 0, 1851.2631419380227},
     };
     for (const NperCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "NPER(" << c.rate << ", " << c.pmt << ", " << c.pv
@@ -143,7 +145,7 @@ TEST(AnnuityRATE, KnownValues) {
         {1, -450, 100, 0, 0, 0.1, 3.5},  // 350 % a period
         {360, -1000, 150000, 0, 0, 0.1, 0.005850253376759662},
         {120, -100, 0, 16387.93, 1, 0.1, 0.004924514970089428},
-        {10, 0, 1000, -2000, 0, 0.1, 0.07177346253629316},  // no payments
+        {10, 0, 1000, -2000, 0, 0.1, 0.07177346253629316},    // no payments
         {24, -100, 2500, 0, 0, 0.1, -0.0032403097616733505},  // negative
         {12, -100, 1200, 0, 0, 0.1, 0.0},                     // exactly zero
         {120, -100, 11999.99, 0, 0, 0.1, 1.3774112399023994e-08},
@@ -151,9 +153,9 @@ TEST(AnnuityRATE, KnownValues) {
         {12.5, -500, 5000, 0, 1, 0.1, 0.04150189085276486},
     };
     for (const RateCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "RATE(" << c.nper << ", " << c.pmt << ", " << c.pv
-                                          << ", " << c.fv << ", " << c.type << ", " << c.guess
-                                          << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "RATE(" << c.nper << ", " << c.pmt << ", " << c.pv << ", " << c.fv << ", "
+                     << c.type << ", " << c.guess << ")");
         EXPECT_TRUE(
             Near(RATE(c.nper, c.pmt, c.pv, c.fv, c.type, c.guess), c.expected, kTight, 1e-30));
     }
@@ -178,12 +180,16 @@ TEST(AnnuityRATE, TakesTheRootNearestTheGuess) {
         double guess, expected;
     } const cases[] = {
         {-0.5, 0.09999999999999953}, {0.0, 0.09999999999999953}, {0.2, 0.09999999999999953},
-        {0.4, 0.5000000000000006},   {1.0, 0.5000000000000006},   {20.0, 0.5000000000000006},
+        {0.4, 0.5000000000000006},   {1.0, 0.5000000000000006},  {20.0, 0.5000000000000006},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guess);
         EXPECT_TRUE(Near(RATE(2, -2.6, 1, 4.25, 0, c.guess), c.expected, kTight));
     }
+    // Roots at 30 % and 30.01 %, closer together than the steps of a search for a change
+    // of sign; so close that the amounts' last digits move them by about 1e-11.
+    EXPECT_TRUE(Near(RATE(2, -2.6001, 1, 4.29023, 0, 0.1), 0.3000000000054179, 1e-10));
+    EXPECT_TRUE(Near(RATE(2, -2.6001, 1, 4.29023, 0, 1.0), 0.300099999994582, 1e-10));
 }
 
 TEST(Annuity, AnyTypeOtherThanZeroPaysInAdvance) {
@@ -255,20 +261,16 @@ TEST(Annuity, RefusesWhatHasNoValue) {
         {"PV at -100 %", [] { return PV(-1, 10, -100, 1000, 0); }, "Division by zero."},
         {"PV discount overflows", [] { return PV(-0.9, 1000, -100, 1000, 0); }, "Overflow."},
         {"PMT over no periods", [] { return PMT(0.01, 0, 10000, 0, 0); }, "Division by zero."},
-        {"PMT over no periods at 0 %", [] { return PMT(0, 0, 10000, 0, 0); },
-         "Division by zero."},
-        {"PMT in advance at -100 %", [] { return PMT(-1, 10, 1000, 0, 1); },
-         "Division by zero."},
-        {"NPER without payment at 0 %", [] { return NPER(0, 0, 1000, 0, 0); },
-         "Division by zero."},
+        {"PMT over no periods at 0 %", [] { return PMT(0, 0, 10000, 0, 0); }, "Division by zero."},
+        {"PMT in advance at -100 %", [] { return PMT(-1, 10, 1000, 0, 1); }, "Division by zero."},
+        {"NPER without payment at 0 %", [] { return NPER(0, 0, 1000, 0, 0); }, "Division by zero."},
         {"NPER payment below the interest", [] { return NPER(0.01, -50, 10000, 0, 0); },
          "The loan is never paid off."},
         {"NPER payment equal to the interest", [] { return NPER(0.01, -100, 10000, 0, 0); },
          "The loan is never paid off."},
         {"NPER balance moving away", [] { return NPER(-0.5, -100, 0, 1000, 0); },
          "The future value is never reached."},
-        {"NPER at -100 %", [] { return NPER(-1, -100, 1000, 0, 0); },
-         "The rate is out of range."},
+        {"NPER at -100 %", [] { return NPER(-1, -100, 1000, 0, 0); }, "The rate is out of range."},
         {"NPER below -100 %", [] { return NPER(-1.5, -100, 1000, 0, 0); },
          "The rate is out of range."},
         {"RATE over no periods", [] { return RATE(0, -100, 1000, 0, 0, 0.1); },

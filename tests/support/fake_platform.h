@@ -29,6 +29,7 @@ public:
     void Beep() override { ++beeps; }
     QString ClipboardText() override { return clipboard; }
     void SetClipboardText(const QString& text) override { clipboard = text; }
+    QString UserConfigFolder() override { return userConfigFolder; }
     QSize ScreenSize() override { return screenSize; }
     bool IsNumLockOnOrHeld() override { return numLockOn; }
     void SwitchNumLockOn() override {
@@ -51,6 +52,7 @@ public:
     std::deque<MessageAnswer> answers;
     QString clipboard;
     QSize screenSize{1024, 768};
+    QString userConfigFolder;  // none unless a test sets one
     bool numLockOn = true;
 };
 

@@ -1,5 +1,6 @@
 #include "tvm/ui/cash_flow_panel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,8 @@
 #include "app/control_names.h"
 #include "app/control_style.h"
 #include "app/twips.h"
+#include "tvm/solve_buttons.h"
+#include "tvm/ui/field_entry.h"
 
 namespace quorvex {
 
@@ -22,6 +25,13 @@ CashFlowPanel::CashFlowPanel(QWidget* parent)
     resultbox_->setFont(SansFont(9.75, true));
     resultbox_->setProperty("tag", QStringLiteral("nocut"));
     SetBackground(resultbox_, kWhite);
+    // Answers are only written by the solvers; typing is dropped, but the text
+    // can still be selected and copied.
+    resultbox_->installEventFilter(this);
+    buildFields();
+}
+
+void CashFlowPanel::buildFields() {
 
     const std::array<QString, 5> captions = {QStringLiteral("Annual %"), QStringLiteral("PV $"),
                                              QStringLiteral("FV $"), QStringLiteral("Periods"),
@@ -51,7 +61,35 @@ CashFlowPanel::CashFlowPanel(QWidget* parent)
         labels_[i] = label;
         fields_[i] = field;
         buttons_[i] = button;
+
+        // Only the rate may be negative.
+        new FieldEntryRules(field, label, i == 0, [this](QLineEdit* focused) {
+            emit fieldFocused(focused);
+        });
+        // Filled or not changes only when the text becomes empty or starts.
+        connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (text.size() < 2) RecomputeSolveButtons();
+        });
     }
+}
+
+void CashFlowPanel::RecomputeSolveButtons() {
+    std::array<bool, 5> filled{};
+    for (int i = 0; i < 5; ++i) filled[i] = !fields_[i]->text().isEmpty();
+    const std::array<bool, 5> enabled = tvm::EnabledSolveButtons(filled);
+    for (int i = 0; i < 5; ++i) buttons_[i]->setEnabled(enabled[i]);
+}
+
+bool CashFlowPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == resultbox_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        const bool typed = !key->text().isEmpty() && key->text()[0].isPrint();
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+        if (!shortcut && (typed || enter || erase)) return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 }  // namespace quorvex

@@ -24,7 +24,19 @@ public:
     QLineEdit* Field(int index) const { return fields_.at(index); }
     QPushButton* Button(int index) const { return buttons_.at(index); }
 
+    // Enables exactly the solve buttons that the filled fields allow.
+    void RecomputeSolveButtons();
+
+signals:
+    // A rate or amount field took the focus.
+    void fieldFocused(QLineEdit* field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void buildFields();
+
     QLineEdit* resultbox_;
     std::array<QLabel*, 5> labels_{};
     std::array<QLineEdit*, 5> fields_{};

@@ -1,5 +1,8 @@
 #include "tvm/ui/period_options.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "app/control_names.h"
@@ -23,13 +26,32 @@ QRadioButton* MakeOption(QGroupBox* frame, const QString& caption, const QString
 
 }  // namespace
 
-PeriodOptions::PeriodOptions(QWidget* client)
-    : termsFrame_(MakeFrame(client, QStringLiteral("Termsframe"), QStringLiteral("Terms"), kBlack,
+PeriodOptions::PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* periodsLabel,
+                             QPushButton* periodsButton)
+    : QObject(client),
+      periodsField_(periodsField),
+      periodsLabel_(periodsLabel),
+      periodsButton_(periodsButton),
+      termsFrame_(MakeFrame(client, QStringLiteral("Termsframe"), QStringLiteral("Terms"), kBlack,
                             {180, 0, 2235, 1035})),
       daysPanel_(MakeFrame(client, QStringLiteral("Dayspanel"), QStringLiteral("Days"), kBlack,
                            {2460, 0, 795, 1035})),
       modeFrame_(MakeFrame(client, QStringLiteral("Modeframe"), QStringLiteral("Due"), kBlack,
                            {3300, 0, 1155, 1035})) {
+    buildOptions();
+    for (int term = 1; term <= 4; ++term) {
+        connect(Termsoption(term), &QRadioButton::toggled, this, [this, term](bool checked) {
+            if (checked) onTermChosen(term);
+        });
+    }
+    for (QRadioButton* basis : days_) {
+        connect(basis, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) RecomputePeriodsPerYear();
+        });
+    }
+}
+
+void PeriodOptions::buildOptions() {
     // Terms in two columns: Annual and Quarterly, then Monthly and Daily.
     const std::array<QString, 4> termCaptions = {QStringLiteral("&Annual"),
                                                  QStringLiteral("&Quarterly"),
@@ -57,6 +79,65 @@ PeriodOptions::PeriodOptions(QWidget* client)
     TabStopOnSelectedOptionOnly({terms_.begin(), terms_.end()});
     TabStopOnSelectedOptionOnly({days_.begin(), days_.end()});
     TabStopOnSelectedOptionOnly({due_.begin(), due_.end()});
+}
+
+void PeriodOptions::onTermChosen(int term) {
+    for (QRadioButton* basis : days_) basis->setEnabled(false);
+    daysPanel_->hide();
+
+    const auto chosen = static_cast<tvm::Term>(term);
+    periodsLabel_->setText(QString::fromStdString(tvm::UnitLabel(chosen)));
+    periodsButton_->setText(QString::fromStdString(tvm::UnitButtonCaption(chosen)));
+    if (chosen == tvm::Term::Daily) {
+        daysPanel_->show();
+        for (QRadioButton* basis : days_) basis->setEnabled(true);
+    }
+
+    // The figure keeps its length of time in the new unit: 12 months are 1 year.
+    const int basis = SelectedDays();
+    const int newPerYear =
+        tvm::PeriodsPerYear(chosen, static_cast<tvm::DayBasis>(basis < 0 ? 0 : basis));
+    if (const auto converted = tvm::ConvertPeriodsText(periodsField_->text().toStdString(),
+                                                       periodsPerYear_, newPerYear)) {
+        periodsField_->setText(QString::fromStdString(*converted));
+    }
+    RecomputePeriodsPerYear();
+}
+
+void PeriodOptions::SelectStored(int due, int terms, int days) {
+    Duebutton(due)->setChecked(true);
+    Termsoption(terms)->setChecked(true);
+    Daysoption(days)->setChecked(true);
+    RecomputePeriodsPerYear();
+}
+
+namespace {
+
+template <std::size_t N>
+int FirstChecked(const std::array<QRadioButton*, N>& group, int firstIndex) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (group[i]->isChecked()) return int(i) + firstIndex;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int PeriodOptions::SelectedDue() const { return FirstChecked(due_, 1); }
+int PeriodOptions::SelectedTerms() const { return FirstChecked(terms_, 1); }
+int PeriodOptions::SelectedDays() const { return FirstChecked(days_, 0); }
+
+void PeriodOptions::RecomputePeriodsPerYear() {
+    const int term = SelectedTerms();
+    if (term < 0) return;
+    const int basis = SelectedDays();
+    if (term == int(tvm::Term::Daily) && basis < 0) return;
+    periodsPerYear_ = tvm::PeriodsPerYear(static_cast<tvm::Term>(term),
+                                          static_cast<tvm::DayBasis>(basis < 0 ? 0 : basis));
+}
+
+tvm::Timing PeriodOptions::Timing() const {
+    return due_[1]->isChecked() ? tvm::Timing::Advance : tvm::Timing::Arrear;
 }
 
 }  // namespace quorvex

@@ -6,13 +6,38 @@
 #include <QGroupBox>
 #include <array>
 
+#include "tvm/period_conventions.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quorvex {
 
-class PeriodOptions {
+class PeriodOptions : public QObject {
+    Q_OBJECT
+
 public:
-    explicit PeriodOptions(QWidget* client);
+    // The periods field, its caption and the periods button carry the unit of
+    // the selected term, and the field's figure follows a change of term.
+    PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* periodsLabel,
+                  QPushButton* periodsButton);
+
+    // Selects the stored options in the order Due, Terms, Days; choosing one
+    // that is not yet selected reacts as a click would. Then the periods per
+    // year are worked out once from what the screen shows.
+    void SelectStored(int due, int terms, int days);
+    // The stored indexes of the selected options (first selected of each group).
+    int SelectedDue() const;
+    int SelectedTerms() const;
+    int SelectedDays() const;
+
+    // Works the periods per year out again from the selected options; kept as
+    // it was when no term (or, for the daily term, no day basis) is selected.
+    void RecomputePeriodsPerYear();
+    int PeriodsPerYear() const { return periodsPerYear_; }
+    tvm::Timing Timing() const;
 
     QGroupBox* Termsframe() const { return termsFrame_; }
     QGroupBox* Dayspanel() const { return daysPanel_; }
@@ -23,6 +48,13 @@ public:
     QRadioButton* Duebutton(int index) const { return due_.at(index - 1); }
 
 private:
+    void buildOptions();
+    void onTermChosen(int term);
+
+    QLineEdit* periodsField_;
+    QLabel* periodsLabel_;
+    QPushButton* periodsButton_;
+    int periodsPerYear_ = 12;
     QGroupBox* termsFrame_;
     QGroupBox* daysPanel_;
     QGroupBox* modeFrame_;

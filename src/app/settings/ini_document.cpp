@@ -1,0 +1,175 @@
+#include "app/settings/ini_document.h"
+
+#include <optional>
+
+namespace quorvex {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// What one line of the file is, and where its parts stand in it.
+struct LineMeaning {
+    enum class Kind { Blank, Comment, Header, Key, Other } kind = Kind::Other;
+    std::string_view name;       // section name of a header, key name of a key line
+    std::size_t valueBegin = 0;  // a key line's value is text[valueBegin, valueEnd)
+    std::size_t valueEnd = 0;
+};
+
+LineMeaning Classify(std::string_view text, bool firstLine) {
+    LineMeaning meaning;
+    // A byte-order mark opens the first line of a file saved by some editors;
+    // it is kept but not read as part of a name.
+    std::size_t start = firstLine && text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    while (start < text.size() && IsBlank(text[start]))
+        ++start;
+    if (start == text.size()) {
+        meaning.kind = LineMeaning::Kind::Blank;
+    } else if (text[start] == ';' || text[start] == '#') {
+        meaning.kind = LineMeaning::Kind::Comment;
+    } else if (text[start] == '[') {
+        meaning.kind = LineMeaning::Kind::Header;
+        const std::size_t close = text.find(']', start + 1);
+        const std::size_t end = close == std::string_view::npos ? text.size() : close;
+        meaning.name = Trim(text.substr(start + 1, end - start - 1));
+    } else if (const std::size_t equals = text.find('=', start); equals != std::string_view::npos) {
+        meaning.kind = LineMeaning::Kind::Key;
+        meaning.name = Trim(text.substr(start, equals - start));
+        std::size_t begin = equals + 1;
+        while (begin < text.size() && IsBlank(text[begin]))
+            ++begin;
+        std::size_t end = text.size();
+        while (end > begin && IsBlank(text[end - 1]))
+            --end;
+        meaning.valueBegin = begin;
+        meaning.valueEnd = end;
+    }
+    return meaning;
+}
+
+}  // namespace
+
+IniDocument IniDocument::Parse(std::string_view text) {
+    IniDocument document;
+    bool endingSeen = false;
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        Line line;
+        if (newline == std::string_view::npos) {
+            line.text = std::string(text);
+            text = {};
+        } else {
+            const bool crlf = newline > 0 && text[newline - 1] == '\r';
+            line.text = std::string(text.substr(0, crlf ? newline - 1 : newline));
+            line.ending = crlf ? "\r\n" : "\n";
+            text.remove_prefix(newline + 1);
+            if (!endingSeen) {
+                document.ending_ = line.ending;
+                endingSeen = true;
+            }
+        }
+        document.lines_.push_back(std::move(line));
+    }
+    return document;
+}
+
+std::string IniDocument::Text() const {
+    std::string text;
+    for (const Line& line : lines_) {
+        text += line.text;
+        text += line.ending;
+    }
+    return text;
+}
+
+std::string IniDocument::Read(std::string_view section, std::string_view key,
+                              std::string_view defaultText, std::size_t room) const {
+    const std::size_t taken = room == 0 ? 0 : room - 1;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view text = lines_[i].text;
+        const LineMeaning meaning = Classify(text, i == 0);
+        if (meaning.kind == LineMeaning::Kind::Header) {
+            inSection = SameName(meaning.name, section);
+        } else if (inSection && meaning.kind == LineMeaning::Kind::Key &&
+                   SameName(meaning.name, key)) {
+            const std::string_view value =
+                text.substr(meaning.valueBegin, meaning.valueEnd - meaning.valueBegin);
+            return std::string(value.substr(0, taken));
+        }
+    }
+    return std::string(defaultText.substr(0, taken));
+}
+
+void IniDocument::Write(std::string_view section, std::string_view key, std::string_view value) {
+    bool inSection = false;
+    bool inFirstSection = false;
+    bool sectionSeen = false;
+    // The last line of the first such section that is neither blank nor a comment.
+    std::optional<std::size_t> lastContent;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        std::string& text = lines_[i].text;
+        const LineMeaning meaning = Classify(text, i == 0);
+        if (meaning.kind == LineMeaning::Kind::Header) {
+            inSection = SameName(meaning.name, section);
+            inFirstSection = inSection && !sectionSeen;
+            sectionSeen = sectionSeen || inSection;
+        } else if (inSection && meaning.kind == LineMeaning::Kind::Key &&
+                   SameName(meaning.name, key)) {
+            text.replace(meaning.valueBegin, meaning.valueEnd - meaning.valueBegin, value);
+            return;
+        }
+        if (inFirstSection && meaning.kind != LineMeaning::Kind::Blank &&
+            meaning.kind != LineMeaning::Kind::Comment) {
+            lastContent = i;
+        }
+    }
+
+    std::string keyLine = std::string(key) + "=" + std::string(value);
+    if (lastContent) {
+        Insert(*lastContent + 1, std::move(keyLine));
+        return;
+    }
+    if (!lines_.empty() &&
+        Classify(lines_.back().text, lines_.size() == 1).kind != LineMeaning::Kind::Blank) {
+        Insert(lines_.size(), "");
+    }
+    Insert(lines_.size(), "[" + std::string(section) + "]");
+    Insert(lines_.size(), std::move(keyLine));
+}
+
+void IniDocument::Insert(std::size_t index, std::string text) {
+    // A line inserted after a last line that had no ending gives that line one.
+    if (index > 0 && lines_[index - 1].ending.empty())
+        lines_[index - 1].ending = ending_;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index),
+                  Line{std::move(text), ending_});
+}
+
+}  // namespace quorvex

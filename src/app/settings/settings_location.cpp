@@ -1,0 +1,42 @@
+#include "app/settings/settings_location.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/settings/safe_file.h"
+
+namespace quorvex {
+
+namespace {
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+bool IsWritableFolder(const std::string& folder) {
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+std::string SettingsFileToRead(const std::string& besideProgram, const std::string& inUserConfig) {
+    if (!inUserConfig.empty() && Exists(inUserConfig) && !Exists(besideProgram)) {
+        return inUserConfig;
+    }
+    return besideProgram;
+}
+
+std::string SettingsFileToWrite(const std::string& besideProgram, const std::string& inUserConfig) {
+    const bool besideWritable =
+        IsWritableFolder(FolderOf(besideProgram)) &&
+        (!Exists(besideProgram) || ::access(besideProgram.c_str(), W_OK) == 0);
+    if (besideWritable || inUserConfig.empty())
+        return besideProgram;
+    return inUserConfig;
+}
+
+
+}  // namespace quorvex

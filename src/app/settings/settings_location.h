@@ -1,0 +1,22 @@
+#pragma once
+// Where the settings file lives. Its home is beside the program; when the
+// program's folder cannot be written, as for a program installed in a system
+// folder, the file of the same name in the user's configuration folder stands
+// in for it. An empty user path means there is
+// no such folder, and the file beside the program is used.
+
+#include <string>
+
+namespace quorvex {
+
+// The file start-up reads: the user's one when it exists and the one beside
+// the program does not; the one beside the program otherwise.
+std::string SettingsFileToRead(const std::string& besideProgram, const std::string& inUserConfig);
+
+// The file "Save Settings" writes: the one beside the program when its folder
+// is a folder this process may write in (and the file, when it exists, a file
+// it may write); the user's one otherwise. Permissions are checked with
+// access(2), which for root sees only read-only file systems.
+std::string SettingsFileToWrite(const std::string& besideProgram, const std::string& inUserConfig);
+
+}  // namespace quorvex

@@ -1,0 +1,91 @@
+#include "cashflow/flow_values.h"
+
+#include <cmath>
+
+#include "cashflow/money_math.h"
+#include "core/annuity.h"
+#include "core/format_value.h"
+#include "core/number_text.h"
+
+namespace quorvex::cashflow {
+
+namespace {
+
+// Payment timing of the annuity functions.
+constexpr int kAtPeriodEnd = 0;
+constexpr int kAtPeriodStart = 1;
+
+Currency Round(double value) {
+    return Currency::FromDouble(value);
+}
+
+// Calls `each` for the rows up to the last one in use that carry periods.
+template <typename Each>
+void ForEachFlow(const Worksheet& sheet, Each each) {
+    if (!sheet.lastRow) {
+        return;
+    }
+    for (int i = 0; i <= *sheet.lastRow && i < kFlowTableRows; ++i) {
+        if (sheet.flows[i].count != Currency()) {
+            each(sheet.flows[i]);
+        }
+    }
+}
+
+}  // namespace
+
+// Both sums run in the annuity functions' convention, where a value balances
+// the flows and so has the opposite sign; the result is turned back.
+Currency NetPresentValue(const Worksheet& sheet, double rate) {
+    Currency npv;
+    ForEachFlow(sheet, [&](const Flow& flow) {
+        const Currency atRowStart =
+            Round(PV(rate, flow.count.ToDouble(), flow.amount.ToDouble(), 0, kAtPeriodStart));
+        npv += Round(atRowStart.ToDouble() / std::pow(1 + rate, flow.firstPeriod.ToDouble()));
+    });
+    return -npv;
+}
+
+Currency FutureValue(const Worksheet& sheet, double rate) {
+    Currency fv;
+    ForEachFlow(sheet, [&](const Flow& flow) {
+        const double periods = flow.count.ToDouble();
+        fv = Round(fv.ToDouble() * std::pow(1 + rate, periods)) +
+             Round(FV(rate, periods, flow.amount.ToDouble(), 0, kAtPeriodEnd));
+    });
+    return -fv;
+}
+
+std::string PresentValueLine(Currency value) {
+    return "Present value = " + FormatValue(value.ToDouble(), "Currency");
+}
+
+std::string FutureValueLine(Currency value) {
+    return "Future value = " + FormatValue(value.ToDouble(), "Currency");
+}
+
+Currency UndiscountedTotal(std::span<const WorksheetRow> rows) {
+    Currency total;
+    for (const WorksheetRow& row : rows) {
+        const std::string_view amountText = TrimBlanks(row.amount);
+        if (amountText.empty()) {
+            continue;
+        }
+        const Currency amount = Currency::FromDouble(NumberFromText(amountText));
+        // A row without an amount adds nothing, whatever its count says, so its
+        // count is not read at all.
+        if (amount == Currency()) {
+            continue;
+        }
+        const std::string_view countText = TrimBlanks(row.count);
+        const std::int64_t count = countText.empty() ? 1 : RoundToInteger(LeadingValue(countText));
+        total += amount * count;
+    }
+    return total;
+}
+
+std::string UndiscountedTotalLine(Currency total) {
+    return "Undiscounted total = " + FormatValue(total.ToDouble(), "currency");
+}
+
+}  // namespace quorvex::cashflow

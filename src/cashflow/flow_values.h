@@ -1,0 +1,43 @@
+#pragma once
+// Present value, future value and undiscounted total of the worksheet's flows.
+//
+// The rate is the worksheet's rate per period (the annual rate / periods per
+// year / 100); at rate 0 the present and future values are the plain sum of
+// the flows. Values carry the flows' own sign: flows that return less than
+// the rate have a negative present value, shown in parentheses.
+
+#include <span>
+#include <string>
+
+#include "cashflow/worksheet.h"
+#include "core/currency.h"
+
+namespace quorvex::cashflow {
+
+// The flows discounted to period 0, each row an annuity paid at the start of
+// its periods; every row's value is rounded to money twice, at the row's start
+// and at period 0. Throws CalcError when a value cannot be computed (a rate of
+// -100 %) or leaves the money range.
+Currency NetPresentValue(const Worksheet& sheet, double rate);
+
+// The flows carried forward to the period of the last flow: the running value
+// grows over each row's periods and gains the row's annuity paid at their ends,
+// both rounded to money. Throws CalcError when a value leaves the money range.
+Currency FutureValue(const Worksheet& sheet, double rate);
+
+// "Present value = " + the value in the money form ("($49.04)" when negative);
+// with a zero value, the line after the worksheet could not be read.
+std::string PresentValueLine(Currency value);
+// "Future value = " + the value in the money form.
+std::string FutureValueLine(Currency value);
+
+// The sum of count x amount over all rows, however many: an empty count is one
+// period, a count is read from its leading figure and rounded to whole periods
+// (halves to even). Nothing is written back. Throws CalcError for an amount
+// that is no number and for a total beyond the money range.
+Currency UndiscountedTotal(std::span<const WorksheetRow> rows);
+
+// "Undiscounted total = " + the total in the money form.
+std::string UndiscountedTotalLine(Currency total);
+
+}  // namespace quorvex::cashflow

@@ -1,0 +1,46 @@
+#pragma once
+// The payback table: one line per period of the worksheet with the cumulative
+// value of the flows so far, discounted to period 0. The payback period is
+// where the values turn from negative to positive.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cashflow/worksheet.h"
+
+namespace quorvex::cashflow {
+
+// The most periods the table lists.
+inline constexpr int kMaxPaybackPeriods = 32767;
+
+// Shown when the rate field is empty: the table needs a rate.
+extern const std::string_view kEnterRateText;
+
+struct PaybackLine {
+    std::string period;      // "0", "1", ...
+    std::string cumulative;  // the cumulative value rounded to a whole amount: "-636"
+
+    bool operator==(const PaybackLine&) const = default;
+};
+
+struct PaybackTable {
+    std::string periodHeading;  // the period unit: "Year", "Month", ...
+    std::string valueHeading;   // "     CumPV"
+    std::vector<PaybackLine> lines;
+};
+
+// The table for all rows, however many, at `rate` per period. Each row adds
+// its count of periods, read from the count's leading figure and rounded to
+// whole periods (halves to even); a row with an amount and no count (or a
+// count of 0) adds one period, a row with neither adds none, and a negative
+// count adds none. Each period's amount is discounted from its period to 0
+// (paid at the period's start).
+//
+// Throws CalcError for an amount that is no number, for a worksheet that
+// would list more than kMaxPaybackPeriods periods (checked before any line is
+// built), and when a value cannot be computed (a rate of -100 % per period).
+PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::string_view periodUnit);
+
+}  // namespace quorvex::cashflow

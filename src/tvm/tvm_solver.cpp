@@ -1,0 +1,116 @@
+#include "tvm/tvm_solver.h"
+
+#include <cmath>
+
+#include "core/annuity.h"
+#include "core/calc_error.h"
+#include "core/format_value.h"
+#include "core/number_text.h"
+
+namespace quorvex::tvm {
+
+const std::string_view kFractionsOfPeriodsText = "Fractions of periods are not permitted.";
+
+namespace {
+
+// Starting guess of the rate search, per period.
+constexpr double kRateGuess = 0.1;
+// Nominal annual rates above this (300 %) are shown as a prompt to check the
+// figures rather than as a rate.
+constexpr double kHighestPlausibleRate = 3.0;
+
+// Empty means a text of length zero; blanks are text, which then fails to read.
+double FieldValue(const std::string& text) {
+    return text.empty() ? 0.0 : NumberFromText(text);
+}
+
+int TimingType(const SolverInputs& in) {
+    return static_cast<int>(in.timing);
+}
+
+SolveResult SolveRate(const SolverInputs& in) {
+    if (in.periods != std::floor(in.periods)) {
+        return {"", true};
+    }
+    // With nothing paid or received every rate balances; the search would just
+    // return its starting guess.
+    if (in.presentValue == 0 && in.futureValue == 0 && in.payment == 0) {
+        throw CalcError("All amounts are zero: any rate fits.");
+    }
+    const double perPeriod =
+        RATE(in.periods, in.payment, in.presentValue, in.futureValue, TimingType(in), kRateGuess);
+    const double annual = perPeriod * in.periodsPerYear;
+    // Only the upper side is checked: a negative rate of any size is a rate.
+    if (annual > kHighestPlausibleRate) {
+        return {"Check input.  " + FormatValue(annual, "Percent") + "+"};
+    }
+    return {"Rate = " + FormatValue(annual, "Percent") + " per annum"};
+}
+
+// The annuity functions give the other side's amount with the opposite sign;
+// lines show it as the positive figure the user would type.
+SolveResult SolvePresentValue(const SolverInputs& in) {
+    const double x = -PV(in.ratePerPeriod, in.periods, in.payment, in.futureValue, TimingType(in));
+    return {"Present value = " + FormatValue(x, "Currency")};
+}
+
+SolveResult SolveFutureValue(const SolverInputs& in) {
+    const double x = -FV(in.ratePerPeriod, in.periods, in.payment, in.presentValue, TimingType(in));
+    return {"Future value = " + FormatValue(x, "Currency")};
+}
+
+SolveResult SolvePeriods(const SolverInputs& in, std::string_view unitLabel) {
+    const double x =
+        NPER(in.ratePerPeriod, in.payment, in.presentValue, in.futureValue, TimingType(in));
+    // A negative count means the flows point the wrong way (a balance that grows
+    // towards a smaller future value, say).
+    if (x < 0) {
+        return {"Review input."};
+    }
+    // Not rounded to whole periods.
+    return {"Periods = " + FormatValue(x, "Standard") + " " + UnitPlural(unitLabel)};
+}
+
+SolveResult SolvePayment(const SolverInputs& in, std::string_view unitLabel) {
+    const double x =
+        -PMT(in.ratePerPeriod, in.periods, in.presentValue, in.futureValue, TimingType(in));
+    return {"Payment per " + UnitSingular(unitLabel) + " = " + FormatValue(x, "Currency")};
+}
+
+}  // namespace
+
+SolverInputs ReadSolverFields(const SolverFieldTexts& fields, int periodsPerYear, Timing timing,
+                              int percentScale) {
+    SolverInputs in;
+    in.timing = timing;
+    in.periodsPerYear = periodsPerYear;
+    // Read in field order, so an unreadable field is reported before later ones.
+    in.ratePerPeriod = FieldValue(fields[0]) / periodsPerYear / percentScale;
+    in.presentValue = FieldValue(fields[1]);
+    const double futureValue = FieldValue(fields[2]);
+    in.futureValue = in.presentValue != 0 ? -futureValue : futureValue;
+    in.periods = FieldValue(fields[3]);
+    const double payment = FieldValue(fields[4]);
+    in.payment = in.presentValue != 0 || in.futureValue != 0 ? -payment : payment;
+    // The worksheet's rate is always a percentage.
+    in.worksheetRatePerPeriod = FieldValue(fields[5]) / periodsPerYear / 100;
+    return in;
+}
+
+SolveResult Solve(SolveFor target, const SolverInputs& inputs, std::string_view unitLabel) {
+    switch (target) {
+        case SolveFor::Rate:
+            return SolveRate(inputs);
+        case SolveFor::PresentValue:
+            return SolvePresentValue(inputs);
+        case SolveFor::FutureValue:
+            return SolveFutureValue(inputs);
+        case SolveFor::Periods:
+            return SolvePeriods(inputs, unitLabel);
+        case SolveFor::Payment:
+            break;
+    }
+    return SolvePayment(inputs, unitLabel);
+}
+
+}  // namespace quorvex::tvm

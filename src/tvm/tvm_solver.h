@@ -1,0 +1,65 @@
+#pragma once
+// The time-value-of-money solver: reads the rate, amount and periods fields and
+// finds one missing figure of the annuity identity, as the one line of text the
+// result box shows.
+//
+// Amounts are typed as positive numbers and the reading gives them their signs:
+// the present value keeps its sign, the future value is negated when a present
+// value is given, and the payment is negated when either is. A loan (present
+// value received, payments and final balance paid out) and a savings plan
+// (payments paid in, future value received) thus both reach the annuity
+// functions with opposite signs on the two sides.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "tvm/period_conventions.h"
+
+namespace quorvex::tvm {
+
+// The fields in order: 0 annual rate in percent, 1 present value, 2 future
+// value, 3 periods, 4 payment, 5 the worksheet's annual rate in percent.
+using SolverFieldTexts = std::array<std::string, 6>;
+
+struct SolverInputs {
+    double ratePerPeriod = 0;           // annual % / periods per year / percent scale
+    double presentValue = 0;            // as typed
+    double futureValue = 0;             // signed by the rule above
+    double periods = 0;                 // as typed, maybe fractional
+    double payment = 0;                 // signed by the rule above
+    double worksheetRatePerPeriod = 0;  // worksheet annual % / periods per year / 100
+    Timing timing = Timing::Arrear;
+    int periodsPerYear = 12;  // what the rates were divided by
+};
+
+// Reads the six field texts. An empty text (length zero) reads as 0; any other
+// text must be a whole number as NumberFromText reads it, so a lone blank, "."
+// or "-" throws CalcError, for the first such field in field order.
+SolverInputs ReadSolverFields(const SolverFieldTexts& fields, int periodsPerYear, Timing timing,
+                              int percentScale = 100);
+
+// What to solve for; values are the indexes of the solve buttons and fields.
+enum class SolveFor { Rate = 0, PresentValue = 1, FutureValue = 2, Periods = 3, Payment = 4 };
+
+struct SolveResult {
+    // The line for the result box; empty when fractionsOfPeriods is set.
+    std::string line;
+    // The rate was asked for over a fractional number of periods: the result box
+    // keeps its text, and kFractionsOfPeriodsText is shown as an input problem
+    // with the periods field to be corrected.
+    bool fractionsOfPeriods = false;
+};
+
+extern const std::string_view kFractionsOfPeriodsText;
+
+// Solves for one figure. unitLabel is the caption beside the periods field
+// ("Months"), from which the periods and payment lines take their unit words.
+// Lines: "Rate = 12.00% per annum", "Check input.  350.00%+" (a nominal rate above
+// 300 %), "Present value = $9,007.35", "Future value = $16,387.93",
+// "Periods = 12.00 months", "Review input." (a negative number of periods),
+// "Payment per Month = $888.49". Throws CalcError when the annuity functions give
+// no value, or when the rate is asked of flows that are all zero (any rate fits).
+SolveResult Solve(SolveFor target, const SolverInputs& inputs, std::string_view unitLabel);
+
+}  // namespace quorvex::tvm

@@ -1,0 +1,80 @@
+#include "tvm/ui/field_entry.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/control_style.h"
+
+namespace quorvex {
+
+FieldEntryRules::FieldEntryRules(QLineEdit* field, QLabel* caption, bool allowMinus,
+                                 std::function<void(QLineEdit*)> onFocus)
+    : QObject(field),
+      field_(field),
+      caption_(caption),
+      allowMinus_(allowMinus),
+      onFocus_(std::move(onFocus)) {
+    field_->installEventFilter(this);
+    caption_->installEventFilter(this);
+    showFocus(false);
+}
+
+void MoveFocusOn(QWidget* control) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(control, &tab);
+}
+
+bool FieldEntryRules::acceptsCharacter(QChar character) const {
+    return character.isDigit() || character == u'.' || character == u',' ||
+           (allowMinus_ && character == u'-');
+}
+
+void FieldEntryRules::showFocus(bool focused) {
+    SetBackground(field_, focused ? kWhite : kLightGrey);
+    SetTextColour(caption_, focused ? kDarkRed : kBlack);
+}
+
+bool FieldEntryRules::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == caption_) {
+        if (event->type() == QEvent::MouseButtonPress) field_->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::FocusIn: {
+            showFocus(true);
+            field_->selectAll();
+            // A click places the caret after the focus arrives; select again
+            // once the click is done so the whole text stays selected.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                QTimer::singleShot(0, field_, &QLineEdit::selectAll);
+            }
+            if (onFocus_) onFocus_(field_);
+            break;
+        }
+        case QEvent::FocusOut:
+            showFocus(false);
+            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                MoveFocusOn(field_);
+                return true;
+            }
+            const QString text = key->text();
+            const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+            if (!shortcut && text.size() == 1 && text[0].isPrint() && !acceptsCharacter(text[0])) {
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
+}  // namespace quorvex

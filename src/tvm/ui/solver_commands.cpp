@@ -1,0 +1,57 @@
+#include "tvm/ui/solver_commands.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/platform.h"
+#include "core/calc_error.h"
+#include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
+
+namespace quorvex {
+
+SolverCommands::SolverCommands(Platform& platform, PeriodOptions& options, CashFlowPanel& panel,
+                               QLineEdit* worksheetRate, QWidget* paybackTable,
+                               const int& percentScale)
+    : platform_(platform),
+      options_(options),
+      panel_(panel),
+      worksheetRate_(worksheetRate),
+      paybackTable_(paybackTable),
+      percentScale_(percentScale) {}
+
+tvm::SolverInputs SolverCommands::ReadSolverFields() {
+    paybackTable_->hide();
+    options_.RecomputePeriodsPerYear();
+    tvm::SolverFieldTexts texts;
+    for (int i = 0; i < 5; ++i) texts[i] = panel_.Field(i)->text().toStdString();
+    texts[5] = worksheetRate_->text().toStdString();
+    return tvm::ReadSolverFields(texts, options_.PeriodsPerYear(), options_.Timing(),
+                                 percentScale_);
+}
+
+void SolverCommands::Solve(int button) {
+    try {
+        const tvm::SolverInputs inputs = ReadSolverFields();
+        const tvm::SolveResult result =
+            tvm::Solve(static_cast<tvm::SolveFor>(button), inputs,
+                       panel_.Thelabel(3)->text().toStdString());
+        if (result.fractionsOfPeriods) {
+            platform_.ShowMessage(QString::fromUtf8(tvm::kFractionsOfPeriodsText.data(),
+                                                    qsizetype(tvm::kFractionsOfPeriodsText.size())),
+                                  {}, MessageIcon::Exclamation, MessageButtons::Ok);
+            panel_.Field(3)->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        panel_.Resultbox()->setText(QString::fromStdString(result.line));
+    } catch (const CalcError& error) {
+        ShowFailure(error.what());
+    }
+}
+
+void SolverCommands::ShowFailure(const char* description) {
+    platform_.ShowMessage(QString::fromUtf8(description), {}, MessageIcon::None,
+                          MessageButtons::Ok);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,129 @@
+#include "cashflow/internal_rate.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/calc_error.h"
+
+namespace quorvex::cashflow {
+namespace {
+
+struct IrrCase {
+    const char* name;
+    std::vector<WorksheetRow> rows;
+    int periodsPerYear;
+    const char* line;
+};
+
+void PrintTo(const IrrCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A case's name as a test name: letters and digits, the rest as underscores.
+std::string TestName(std::string name) {
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+class IrrOfWorksheet : public ::testing::TestWithParam<IrrCase> {};
+
+TEST_P(IrrOfWorksheet, ShowsLine) {
+    const IrrCase& c = GetParam();
+    const IrrResult result = InternalRateOfReturn(ReadWorksheet(c.rows), c.periodsPerYear);
+    EXPECT_EQ(result.line, c.line);
+    EXPECT_FALSE(result.needBothSigns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, IrrOfWorksheet,
+    ::testing::Values(
+        // First search: rates per period between 0 and 4 per year.
+        IrrCase{"annual", {{"-1000", ""}, {"300", "4"}}, 1, "IRR = 7.71% per annum"},
+        IrrCase{
+            "monthly, 7.71 % a month", {{"-1000", ""}, {"300", "4"}}, 12, "IRR = 92.57% per annum"},
+        IrrCase{"quarterly", {{"-1,000.00", ""}, {"400.00", "4"}}, 4, "IRR = 87.45% per annum"},
+        IrrCase{"higher return", {{"-1000", ""}, {"400", "4"}}, 1, "IRR = 21.86% per annum"},
+        // Money received first and more paid back: the rate shows negative.
+        IrrCase{"received first", {{"1000", ""}, {"-300", "4"}}, 1, "IRR = -7.71% per annum"},
+        IrrCase{
+            "received first, 50 %", {{"1000", ""}, {"-1500", ""}}, 1, "IRR = -50.00% per annum"},
+        // Second search: a loss, found below zero and shown as found.
+        IrrCase{"loss", {{"-1000", ""}, {"300", "3"}}, 1, "IRR = -5.09% per annum"},
+        IrrCase{"loss, monthly", {{"-1000", ""}, {"300", "3"}}, 12, "IRR = -61.06% per annum"},
+        IrrCase{"received first, less paid back",
+                {{"1000", ""}, {"-300", "3"}},
+                1,
+                "IRR = -5.09% per annum"},
+        IrrCase{"nothing gained", {{"-1000", ""}, {"1000", ""}}, 1, "IRR = 0.00% per annum"},
+        // An empty row adds no period; a count without an amount adds idle periods.
+        IrrCase{"empty row between",
+                {{"-1000", ""}, {"", ""}, {"300", "4"}},
+                1,
+                "IRR = 7.71% per annum"},
+        IrrCase{
+            "idle period", {{"-1000", ""}, {"", "1"}, {"300", "4"}}, 1, "IRR = 5.40% per annum"},
+        IrrCase{"long worksheet", {{"-1000", ""}, {"10", "360"}}, 12, "IRR = 11.63% per annum"},
+        // Rates beyond both searches. The figure points the way the rate lies:
+        // a large return on an investment is positive, and money received first
+        // keeps the sign convention of the first search.
+        IrrCase{"350 % return", {{"-100", ""}, {"450", ""}}, 1, "Check input.  350%+"},
+        IrrCase{"900 % return", {{"-100", ""}, {"1000", ""}}, 1, "Check input.  400%+"},
+        IrrCase{"900 % return, monthly", {{"-100", ""}, {"1000", ""}}, 12, "Check input.  400%+"},
+        IrrCase{"received first, 900 %", {{"100", ""}, {"-1000", ""}}, 1, "Check input.  -400%+"},
+        IrrCase{"received first, 350 %", {{"100", ""}, {"-450", ""}}, 1, "Check input.  -350%+"},
+        // Losses beyond -300 % a year stay negative.
+        IrrCase{"monthly loss of half", {{"-1000", ""}, {"500", ""}}, 12, "Check input.  -420%+"},
+        IrrCase{
+            "monthly near total loss", {{"-1000", ""}, {"10", ""}}, 12, "Check input.  -420%+"}),
+    [](const ::testing::TestParamInfo<IrrCase>& param) { return TestName(param.param.name); });
+
+TEST(Irr, FlowsOfOneSignAskForBoth) {
+    const std::vector<std::vector<WorksheetRow>> worksheets{
+        {},
+        std::vector<WorksheetRow>(102),
+        {{"100", ""}, {"200", "3"}},
+        {{"-100", ""}, {"-200", "3"}},
+        {{"", "5"}},
+    };
+    for (const auto& rows : worksheets) {
+        const IrrResult result = InternalRateOfReturn(ReadWorksheet(rows), 1);
+        EXPECT_TRUE(result.needBothSigns) << rows.size() << " rows";
+        EXPECT_EQ(result.line, "IRR = 0.00% per annum");
+    }
+    EXPECT_EQ(kNeedBothSignsTitle, "Error");
+    EXPECT_EQ(kNeedBothSignsText,
+              "You must enter at least one negative amount and one positive amount.");
+}
+
+TEST(Irr, ZeroLineAfterAFailedRead) {
+    EXPECT_EQ(IrrLine(0), "IRR = 0.00% per annum");
+}
+
+TEST(Irr, ReportsDiscountingBeyondTheMoneyRange) {
+    // A long loss needs the search below zero, where 600 monthly periods
+    // discounted at -17.5 % a month leave the money range.
+    const Worksheet sheet =
+        ReadWorksheet(std::vector<WorksheetRow>{{"-100000", ""}, {"10", "600"}});
+    EXPECT_THROW(InternalRateOfReturn(sheet, 12), CalcError);
+}
+
+TEST(DiscountSum, DiscountsEachRowFromTheEndOfItsPeriods) {
+    const Worksheet sheet = ReadWorksheet(std::vector<WorksheetRow>{{"-1000", ""}, {"300", "4"}});
+    // At rate 0 it is minus the plain sum, by the annuity functions' signs.
+    EXPECT_EQ(DiscountSum(sheet.flows, sheet.lastRow, 0), Currency::FromDouble(-200));
+    // At 10 %: 1000 / 1.1 = 909.0909, and 300 a period over periods 2 to 5
+    // is -950.9596 at period 1, -864.5087 at period 0.
+    EXPECT_EQ(DiscountSum(sheet.flows, sheet.lastRow, 0.1), Currency::FromDouble(44.5822));
+    EXPECT_EQ(DiscountSum(sheet.flows, std::nullopt, 0.1), Currency());
+}
+
+}  // namespace
+}  // namespace quorvex::cashflow

@@ -1,0 +1,99 @@
+#include "cashflow/payback_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calc_error.h"
+
+namespace quorvex::cashflow {
+namespace {
+
+using Lines = std::vector<PaybackLine>;
+
+TEST(Payback, ListsCumulativeDiscountedValuePerPeriod) {
+    const std::vector<WorksheetRow> rows{{"-1,000.00", ""}, {"400.00", "4"}, {"", ""}};
+    const PaybackTable table = Payback(rows, 0.10, "Year");
+
+    EXPECT_EQ(table.periodHeading, "Year");
+    EXPECT_EQ(table.valueHeading, "     CumPV");
+    const Lines expected{{"0", "-1000"}, {"1", "-636"}, {"2", "-306"}, {"3", "-5"}, {"4", "268"}};
+    EXPECT_EQ(table.lines, expected);
+}
+
+TEST(Payback, PeriodsFollowTheCounts) {
+    struct Case {
+        const char* name;
+        std::vector<WorksheetRow> rows;
+        Lines lines;
+    };
+    const std::vector<Case> cases{
+        {"empty row between adds no period",
+         {{"-100", ""}, {"", ""}, {"60", "2"}},
+         {{"0", "-100"}, {"1", "-40"}, {"2", "20"}}},
+        {"count without amount adds idle periods",
+         {{"-100", ""}, {"", "2"}, {"150", ""}},
+         {{"0", "-100"}, {"1", "-100"}, {"2", "-100"}, {"3", "50"}}},
+        {"count 0 with an amount is one period", {{"-100", "0"}}, {{"0", "-100"}}},
+        {"negative count repeats nothing",
+         {{"-100", ""}, {"50", "-2"}, {"30", ""}},
+         {{"0", "-100"}, {"1", "-70"}}},
+        {"counts round halves to even",
+         {{"10", "2.5"}, {"10", "0.5"}},
+         {{"0", "10"}, {"1", "20"}, {"2", "30"}}},
+        {"no rows", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Payback(c.rows, 0.0, "Month").lines, c.lines);
+    }
+}
+
+TEST(Payback, RoundsToWholeAmountsHalvesAwayFromZero) {
+    const std::vector<WorksheetRow> rows{{"-2.5", ""}, {"1", ""},     {"0.5", ""},
+                                         {"1.49", ""}, {"-0.98", ""}, {"1", ""}};
+    const Lines expected{{"0", "-3"}, {"1", "-2"}, {"2", "-1"}, {"3", "0"}, {"4", "0"}, {"5", "1"}};
+    EXPECT_EQ(Payback(rows, 0.0, "Year").lines, expected);
+}
+
+TEST(Payback, ListsUpTo32767Periods) {
+    const std::vector<WorksheetRow> rows{{"-1000", ""}, {"1", "32766"}};
+    const PaybackTable table = Payback(rows, 0.0, "Day");
+    ASSERT_EQ(table.lines.size(), 32767u);
+    EXPECT_EQ(table.lines.back(), (PaybackLine{"32766", "31766"}));
+}
+
+TEST(Payback, Failures) {
+    struct Case {
+        std::vector<WorksheetRow> rows;
+        const char* message;
+    };
+    const char* tooMany = "The payback table cannot list more than 32,767 periods.";
+    const std::vector<Case> cases{
+        {{{"-1000", ""}, {"1", "32767"}}, tooMany},
+        {{{"1", "20000"}, {"1", "20000"}}, tooMany},
+        {{{"", "40000"}}, tooMany},
+        {{{"1", "1E300"}}, tooMany},
+        {{{"1", "1E999"}}, tooMany},
+        {std::vector<WorksheetRow>(40000, WorksheetRow{"1", ""}), tooMany},
+        {{{"-1000", ""}, {"x", ""}}, "\"x\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            Payback(c.rows, 0.01, "Year");
+            ADD_FAILURE() << "no error";
+        } catch (const CalcError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(Payback, RateOfMinus100PercentIsAnError) {
+    EXPECT_THROW(Payback(std::vector<WorksheetRow>{{"-100", ""}, {"50", "2"}}, -1.0, "Year"),
+                 CalcError);
+}
+
+}  // namespace
+}  // namespace quorvex::cashflow

@@ -1,0 +1,123 @@
+#include "cashflow/worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calc_error.h"
+
+namespace quorvex::cashflow {
+namespace {
+
+Currency Money(double value) {
+    return Currency::FromDouble(value);
+}
+
+void ExpectFlow(const Worksheet& sheet, int row, double count, double amount, double firstPeriod) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_EQ(sheet.flows[row].count, Money(count));
+    EXPECT_EQ(sheet.flows[row].amount, Money(amount));
+    EXPECT_EQ(sheet.flows[row].firstPeriod, Money(firstPeriod));
+}
+
+TEST(ReadWorksheet, NumbersPeriodsThroughTheCounts) {
+    const std::vector<WorksheetRow> rows{
+        {"-1,000.00", ""}, {"300.00", "4"}, {"(250.00)", "2"}, {"$1,500.00", " 1 "}};
+    const Worksheet sheet = ReadWorksheet(rows);
+
+    ExpectFlow(sheet, 0, 1, -1000, 0);
+    ExpectFlow(sheet, 1, 4, 300, 1);
+    ExpectFlow(sheet, 2, 2, -250, 5);
+    ExpectFlow(sheet, 3, 1, 1500, 7);
+    ExpectFlow(sheet, 4, 0, 0, 0);
+    EXPECT_EQ(sheet.netTotal, Money(-1000 + 1200 - 500 + 1500));
+    EXPECT_EQ(sheet.grossTotal, Money(1000 + 1200 + 500 + 1500));
+    EXPECT_EQ(sheet.lastRow, 3);
+}
+
+TEST(ReadWorksheet, FillsInMissingCountsAndAmounts) {
+    // An amount alone is one period; a count alone is that many periods of 0.
+    const std::vector<WorksheetRow> rows{{"-1000", ""}, {"", "3"}, {"500", "0"}, {"0.00", "2"}};
+    const Worksheet sheet = ReadWorksheet(rows);
+
+    const std::vector<CellWrite> expected{{0, WorksheetColumn::Count, "1"},
+                                          {1, WorksheetColumn::Amount, "0"},
+                                          {2, WorksheetColumn::Count, "1"},
+                                          {3, WorksheetColumn::Amount, "0"}};
+    EXPECT_EQ(sheet.writes, expected);
+    ExpectFlow(sheet, 1, 3, 0, 1);
+    ExpectFlow(sheet, 2, 1, 500, 4);
+    ExpectFlow(sheet, 3, 2, 0, 5);
+}
+
+TEST(ReadWorksheet, EmptyRowsAddNoPeriods) {
+    const std::vector<WorksheetRow> rows{
+        {"-1000", ""}, {"", ""}, {"1100", ""}, {"  ", ""}, {"", ""}};
+    const Worksheet sheet = ReadWorksheet(rows);
+
+    ExpectFlow(sheet, 1, 0, 0, 1);
+    ExpectFlow(sheet, 2, 1, 1100, 1);
+    // Trailing empty (or blank) rows are not in use.
+    EXPECT_EQ(sheet.lastRow, 2);
+    EXPECT_EQ(sheet.writes.size(), 2u);
+}
+
+TEST(ReadWorksheet, EmptyWorksheetHasNoLastRow) {
+    const Worksheet sheet = ReadWorksheet(std::vector<WorksheetRow>(102));
+    EXPECT_FALSE(sheet.lastRow.has_value());
+    EXPECT_EQ(sheet.netTotal, Currency());
+    EXPECT_TRUE(sheet.writes.empty());
+}
+
+TEST(ReadWorksheet, FractionalCountsRoundThePeriodCounterHalvesToEven) {
+    // The counter after each row is rounded to a whole period; the row's first
+    // period is that counter less its count.
+    const std::vector<WorksheetRow> rows{{"100", "0.5"}, {"100", "1.5"}, {"100", "2"}};
+    const Worksheet sheet = ReadWorksheet(rows);
+
+    ExpectFlow(sheet, 0, 0.5, 100, -0.5);  // counter 0.5 -> 0
+    ExpectFlow(sheet, 1, 1.5, 100, 0.5);   // counter 1.5 -> 2
+    ExpectFlow(sheet, 2, 2, 100, 2);
+    EXPECT_EQ(sheet.netTotal, Money(400));
+}
+
+TEST(ReadWorksheet, HoldsUpTo104RowsAnd32767Periods) {
+    std::vector<WorksheetRow> rows(104, WorksheetRow{"1", "1"});
+    rows.back().count = std::to_string(32767 - 103);
+    const Worksheet sheet = ReadWorksheet(rows);
+    EXPECT_EQ(sheet.flows[103].firstPeriod, Money(103));
+    EXPECT_EQ(sheet.lastRow, 103);
+}
+
+TEST(ReadWorksheet, Failures) {
+    struct Case {
+        std::vector<WorksheetRow> rows;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {{{"-1000", ""}, {"abc", "2"}}, "\"abc\" is not a number."},
+        {{{"-1000", ""}, {"300", "4x"}}, "\"4x\" is not a number."},
+        {{{"-1000", ""}, {"-", ""}}, "\"-\" is not a number."},
+        {{{"1", "32767"}, {"1", ""}}, "The worksheet has more than 32,767 periods."},
+        {{{"1", "32767.5"}}, "The worksheet has more than 32,767 periods."},
+        {{{"1", "99999999999"}}, "The worksheet has more than 32,767 periods."},
+        {{{"1", "1E300"}}, "Overflow."},
+        {{{"1E300", "1"}}, "Overflow."},
+        {{{"1,000,000,000,000", "1000"}}, "Overflow."},
+        {std::vector<WorksheetRow>(105),
+         "The worksheet has more than 104 rows, the most that IRR, NPV and FV can take."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            ReadWorksheet(c.rows);
+            ADD_FAILURE() << "read without error";
+        } catch (const CalcError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorvex::cashflow
