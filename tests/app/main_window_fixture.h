@@ -15,11 +15,22 @@ namespace quorvex::testing {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(platform, QStringLiteral("/opt/quorvex/quorvex"));
+    void SetUp() override { StartWindow(); }
+
+    // Builds and shows the window as if the program ran from `executablePath`.
+    void StartWindow(const QString& executablePath = QStringLiteral("/opt/quorvex/quorvex")) {
+        window.reset();
+        window = std::make_unique<MainWindow>(platform, executablePath);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Types into a control as the user would, after giving it the focus.
+    void TypeInto(const QString& name, const QString& keys) {
+        QWidget* control = Control(name);
+        control->setFocus();
+        QTest::keyClicks(control, keys);
     }
 
     template <typename T = QWidget>
