@@ -48,6 +48,10 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath)
     startUp(executablePath);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) returningFromOutside_ = true;
+            });
 }
 
 MainWindow::~MainWindow() = default;
@@ -158,6 +162,7 @@ void MainWindow::Activate() {
 void MainWindow::noteFocusWindow(QWindow* window) {
     if (window != nullptr && window != windowHandle()) {
         returningFromModal_ = window->modality() != Qt::NonModal;
+        returningFromOutside_ = false;
     }
 }
 
@@ -165,9 +170,13 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !ending_) {
         // Closing a message box re-activates the window; the command that showed
-        // it has already put the focus where it belongs.
-        if (!returningFromModal_) Activate();
+        // it has already put the focus where it belongs. Coming back from
+        // another program leaves the focus where the user left it (or clicks).
+        const bool fromOwnWindow = !returningFromModal_ && !returningFromOutside_;
+        if (fromOwnWindow || !activatedOnce_) Activate();
+        activatedOnce_ = true;
         returningFromModal_ = false;
+        returningFromOutside_ = false;
     }
 }
 

@@ -108,6 +108,9 @@ private:
     // Whether the window that last held the focus, other than this one, was
     // modal (a message box): coming back from one does not move the focus.
     bool returningFromModal_ = false;
+    // Whether the program lost the focus to another program since then.
+    bool returningFromOutside_ = false;
+    bool activatedOnce_ = false;
     bool ending_ = false;
 };
 
