@@ -17,6 +17,7 @@
 #include "app/settings/settings_location.h"
 #include "app/startup_values.h"
 #include "app/twips.h"
+#include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
@@ -42,6 +43,9 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath)
     solverCommands_ = std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_,
                                                        Field(5), mathPanel_->PBGrid(),
                                                        values_.percentScale);
+    worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
+        platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->Resultbox(),
+        Thelabel(3), mathPanel_->PBGrid());
     for (int index = 0; index < 10; ++index) {
         connect(Button(index), &QPushButton::clicked, this, [this, index] { onButtonClicked(index); });
     }
@@ -143,6 +147,8 @@ void MainWindow::wireFieldEntry() {
 void MainWindow::onButtonClicked(int index) {
     if (index < 5) {
         solverCommands_->Solve(index);
+    } else {
+        worksheetAnalyses_->Run(index);
     }
 }
 

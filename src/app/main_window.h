@@ -23,6 +23,7 @@ class MathPanel;
 class PeriodOptions;
 class Platform;
 class SolverCommands;
+class WorksheetAnalyses;
 class WorksheetPanel;
 
 // Application-wide values set once at start-up.
@@ -104,6 +105,7 @@ private:
     std::array<QLabel*, 6> toolbarButtons_{};
     QLabel* yellowBox_ = nullptr;
     std::unique_ptr<SolverCommands> solverCommands_;
+    std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
     QPointer<QWidget> lastField_;
     // Whether the window that last held the focus, other than this one, was
     // modal (a message box): coming back from one does not move the focus.

@@ -37,7 +37,7 @@ void MainWindow::buildClientArea() {
 
     cashFlowPanel_ = new CashFlowPanel(client_);
     PlaceTwips(cashFlowPanel_, 180, 1080, 4275, 2415);
-    worksheetPanel_ = new WorksheetPanel(client_);
+    worksheetPanel_ = new WorksheetPanel(platform_, client_);
     PlaceTwips(worksheetPanel_, 180, 3540, 4275, 2595);
     mathPanel_ = new MathPanel(platform_, client_);
     PlaceTwips(mathPanel_, 4680, 1080, 3615, 5055);

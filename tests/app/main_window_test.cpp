@@ -143,11 +143,14 @@ TEST_F(MainWindowTest, MenuItems) {
 
 TEST_F(MainWindowTest, TabFollowsTheFocusOrder) {
     // Disabled buttons, the hidden Days frame and the hidden payback grid are
-    // skipped, and of each option group only the selected option takes the focus.
-    const char* cycle[] = {"Decimaloption(0)", "Papertape",  "Field(0)",    "Field(1)",
-                           "Field(2)",         "Field(3)",   "Field(4)",    "Field(5)",
-                           "VScroll1",         "Inputfield", "CFGrid",      "Resultbox",
-                           "Mathresult",       "Termsoption(3)", "Duebutton(1)", "Keybox"};
+    // skipped, and of each option group only the selected option takes the
+    // focus. Reaching the worksheet's entry line enables its buttons.
+    const char* cycle[] = {"Decimaloption(0)", "Papertape",     "Field(0)",      "Field(1)",
+                           "Field(2)",         "Field(3)",      "Field(4)",      "Field(5)",
+                           "VScroll1",         "Inputfield",    "Button(8)",     "Gridbutton(1)",
+                           "Gridbutton(0)",    "CFGrid",        "Resultbox",     "Mathresult",
+                           "Termsoption(3)",   "Duebutton(1)",  "Keybox",        "Decimaloption(0)",
+                           "Papertape",        "Button(5)",     "Field(0)"};
     Control(QStringLiteral("Keybox"))->setFocus();
     for (const char* expected : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

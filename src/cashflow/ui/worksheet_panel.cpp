@@ -1,6 +1,7 @@
 #include "cashflow/ui/worksheet_panel.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,14 +14,15 @@
 
 namespace quorvex {
 
-WorksheetPanel::WorksheetPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Irregular Cash Flow"), parent) {
+WorksheetPanel::WorksheetPanel(Platform& platform, QWidget* parent)
+    : QGroupBox(QStringLiteral("Irregular Cash Flow"), parent), platform_(platform) {
     NameControl(this, QStringLiteral("CFlowpanel"));
     SetBackground(this, kLightGrey);
     SetTextColour(this, kDarkBlue);
     buildEntry();
     buildGrid();
     buildAnalysisColumn();
+    wireReactions();
 }
 
 void WorksheetPanel::buildEntry() {
@@ -55,12 +57,16 @@ void WorksheetPanel::buildGrid() {
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFont(SansFont(8.25, false));
+    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
 
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
     NameControl(scrollBar_, QStringLiteral("VScroll1"));
     PlaceTwips(scrollBar_, 2115, 600, 255, 1485);
     scrollBar_->setMaximum(kGridRows);
     scrollBar_->setPageStep(4);
+    scrollBar_->setSingleStep(1);
 
     const std::array<QString, 2> captions = {QStringLiteral("In&sert"), QStringLiteral("Rem&ove")};
     for (int i = 0; i < 2; ++i) {
@@ -105,6 +111,7 @@ void WorksheetPanel::buildAnalysisColumn() {
 }
 
 void WorksheetPanel::SetUpGrid() {
+    settingUp_ = true;
     // The heading row is the table's header, so the data rows are one fewer.
     grid_->setRowCount(kGridRows - 1);
     grid_->setColumnCount(2);
@@ -117,10 +124,41 @@ void WorksheetPanel::SetUpGrid() {
     count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_->setHorizontalHeaderItem(0, amount);
     grid_->setHorizontalHeaderItem(1, count);
-    // Selections stay inside the amount column.
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->setCurrentCell(0, 0);
+    inputField_->clear();
+    settingUp_ = false;
+}
+
+int WorksheetPanel::Rows() const { return grid_->rowCount() + 1; }
+int WorksheetPanel::CurrentRow() const { return grid_->currentRow() + 1; }
+int WorksheetPanel::CurrentColumn() const { return std::max(grid_->currentColumn(), 0); }
+int WorksheetPanel::TopRow() const { return grid_->verticalScrollBar()->value() + 1; }
+
+void WorksheetPanel::MoveTo(int row, int column) { grid_->setCurrentCell(row - 1, column); }
+
+QString WorksheetPanel::CellText(int row, int column) const {
+    const QTableWidgetItem* item = grid_->item(row - 1, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+void WorksheetPanel::SetCellText(int row, int column, const QString& text) {
+    QTableWidgetItem* item = grid_->item(row - 1, column);
+    if (item == nullptr) {
+        if (text.isEmpty()) return;
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid_->setItem(row - 1, column, item);
+    }
+    item->setText(text);
+}
+
+std::vector<cashflow::WorksheetRow> WorksheetPanel::DataRows() const {
+    std::vector<cashflow::WorksheetRow> rows;
+    rows.reserve(std::size_t(grid_->rowCount()));
+    for (int row = 1; row < Rows(); ++row) {
+        rows.push_back({CellText(row, 0).toStdString(), CellText(row, 1).toStdString()});
+    }
+    return rows;
 }
 
 }  // namespace quorvex

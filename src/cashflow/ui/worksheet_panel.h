@@ -1,13 +1,17 @@
 #pragma once
 // The "Irregular Cash Flow" panel: the worksheet of period amounts with their
-// repeat counts, the entry line that edits its current cell, and the rate field
-// and buttons of the worksheet analyses.
+// repeat counts, the entry line through which every cell is edited, and the
+// rate field and buttons of the worksheet analyses.
 //
-// Worksheet rows are numbered from 1 as the user sees them ("Period 1"); the
-// grid's heading row is the table's header, so worksheet row n is table row n-1.
+// Worksheet rows are numbered from 1 as the user sees them (row 1 is period 0);
+// the grid's heading row is the table's header, so worksheet row n is table
+// row n-1, and the worksheet's row count `Rows()` counts the heading row too.
 
 #include <QGroupBox>
 #include <array>
+#include <vector>
+
+#include "cashflow/worksheet.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,14 +21,16 @@ class QTableWidget;
 
 namespace quorvex {
 
+class Platform;
+
 class WorksheetPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    // Rows of the grid including its heading row.
+    // Rows of the grid at start, including its heading row.
     static constexpr int kGridRows = 103;
 
-    explicit WorksheetPanel(QWidget* parent);
+    WorksheetPanel(Platform& platform, QWidget* parent);
 
     QLineEdit* Inputfield() const { return inputField_; }
     QLabel* Periodbox() const { return periodBox_; }
@@ -36,14 +42,54 @@ public:
     // Button(5)..Button(9): IRR, NPV, FV, Total, Payback.
     QPushButton* Button(int index) const { return buttons_.at(index - 5); }
 
-    // The grid's start-up set-up: rows, column widths, headings, the current cell.
+    // The grid's start-up set-up: rows, column widths, headings, the current
+    // cell; the grid's own reactions stay silent meanwhile.
     void SetUpGrid();
+
+    // Rows including the heading row; the data rows are 1 .. Rows() - 1.
+    int Rows() const;
+    // The worksheet's current cell in worksheet numbering, and moving it (which
+    // shows the cell in the entry line and gives the entry line the focus).
+    int CurrentRow() const;
+    int CurrentColumn() const;
+    void MoveTo(int row, int column);
+    // The first visible data row.
+    int TopRow() const;
+    QString CellText(int row, int column) const;
+    void SetCellText(int row, int column, const QString& text);
+    // The texts of every data row, in order, for the analyses.
+    std::vector<cashflow::WorksheetRow> DataRows() const;
+
+    // Entry-line commands.
+    void InsertRow();
+    void RemoveRow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildEntry();
     void buildGrid();
     void buildAnalysisColumn();
+    void wireReactions();
 
+    void onCurrentCellChanged();
+    void onSelectionChanged();
+    void onGridClicked();
+    void onEntryChanged(const QString& text);
+    void onScrolled(int value);
+    void onEntryFocused();
+    // Enter and the arrow keys; true when the key was used.
+    void onEnter();
+    void onArrow(bool down);
+    bool entryIsAcceptable();
+    void reportEndOfTable();
+    void showCurrentCell();
+    void selectCurrentCell();
+    void scrollBy(int rows);
+
+    Platform& platform_;
+    bool settingUp_ = false;
     QLineEdit* inputField_ = nullptr;
     QLabel* periodBox_ = nullptr;
     QTableWidget* grid_ = nullptr;

@@ -1,0 +1,167 @@
+#include "cashflow/ui/worksheet_analyses.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "app/platform.h"
+#include "cashflow/flow_values.h"
+#include "cashflow/internal_rate.h"
+#include "cashflow/payback_table.h"
+#include "cashflow/ui/worksheet_panel.h"
+#include "cashflow/worksheet_entry.h"
+#include "core/calc_error.h"
+#include "tvm/period_conventions.h"
+#include "tvm/ui/period_options.h"
+#include "tvm/ui/solver_commands.h"
+
+namespace quorvex {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+WorksheetAnalyses::WorksheetAnalyses(Platform& platform, SolverCommands& solver,
+                                     PeriodOptions& options, WorksheetPanel& worksheet,
+                                     QLineEdit* resultBox, QLabel* periodsLabel,
+                                     QTableWidget* paybackTable)
+    : platform_(platform),
+      solver_(solver),
+      options_(options),
+      worksheet_(worksheet),
+      resultBox_(resultBox),
+      periodsLabel_(periodsLabel),
+      paybackTable_(paybackTable) {}
+
+void WorksheetAnalyses::Run(int button) {
+    double worksheetRate = 0;
+    try {
+        worksheetRate = solver_.ReadSolverFields().worksheetRatePerPeriod;
+    } catch (const CalcError& error) {
+        solver_.ShowFailure(error.what());
+        return;
+    }
+    switch (button) {
+        case 8:
+            total();
+            break;
+        case 9:
+            payback(worksheetRate);
+            break;
+        default:
+            flowAnalysis(button, worksheetRate);
+            break;
+    }
+}
+
+void WorksheetAnalyses::showLine(const std::string& line) {
+    resultBox_->setText(QString::fromStdString(line));
+}
+
+void WorksheetAnalyses::returnToCell(int row, int column) {
+    worksheet_.MoveTo(row, column);
+    // Showing the cell again also when the move changed nothing.
+    worksheet_.Inputfield()->setText(QString::fromStdString(
+        cashflow::EntryTextForCell(worksheet_.CellText(row, column).toStdString())));
+    worksheet_.Inputfield()->setFocus(Qt::OtherFocusReason);
+}
+
+void WorksheetAnalyses::flowAnalysis(int button, double worksheetRate) {
+    const int row = worksheet_.CurrentRow();
+    const int column = worksheet_.CurrentColumn();
+    cashflow::Worksheet sheet;
+    bool read = true;
+    try {
+        sheet = cashflow::ReadWorksheet(worksheet_.DataRows());
+        for (const cashflow::CellWrite& write : sheet.writes) {
+            worksheet_.SetCellText(write.row + 1, int(write.column),
+                                   QString::fromStdString(write.text));
+        }
+    } catch (const CalcError& error) {
+        // The worksheet could not be read: its description, then the zero answer.
+        solver_.ShowFailure(error.what());
+        read = false;
+    }
+
+    try {
+        switch (button) {
+            case 5: {
+                if (!read) {
+                    showLine(cashflow::IrrLine(0));
+                    break;
+                }
+                const cashflow::IrrResult irr =
+                    cashflow::InternalRateOfReturn(sheet, options_.PeriodsPerYear());
+                if (irr.needBothSigns) {
+                    platform_.Beep();
+                    platform_.ShowMessage(Text(cashflow::kNeedBothSignsText),
+                                          Text(cashflow::kNeedBothSignsTitle),
+                                          MessageIcon::Exclamation, MessageButtons::Ok);
+                }
+                showLine(irr.line);
+                break;
+            }
+            case 6:
+                showLine(cashflow::PresentValueLine(
+                    read ? cashflow::NetPresentValue(sheet, worksheetRate) : Currency()));
+                break;
+            default:
+                showLine(cashflow::FutureValueLine(
+                    read ? cashflow::FutureValue(sheet, worksheetRate) : Currency()));
+                break;
+        }
+    } catch (const CalcError& error) {
+        solver_.ShowFailure(error.what());
+    }
+    returnToCell(row, column);
+}
+
+void WorksheetAnalyses::total() {
+    try {
+        showLine(cashflow::UndiscountedTotalLine(cashflow::UndiscountedTotal(worksheet_.DataRows())));
+    } catch (const CalcError& error) {
+        solver_.ShowFailure(error.what());
+    }
+    worksheet_.MoveTo(worksheet_.Rows() - 1, 1);
+}
+
+void WorksheetAnalyses::payback(double worksheetRate) {
+    QLineEdit* rateField = worksheet_.Field5();
+    if (rateField->text().trimmed().isEmpty()) {
+        platform_.ShowMessage(Text(cashflow::kEnterRateText), {}, MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+        rateField->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    platform_.SetBusyPointer(true);
+    try {
+        const cashflow::PaybackTable table =
+            cashflow::Payback(worksheet_.DataRows(), worksheetRate,
+                              tvm::UnitSingular(periodsLabel_->text().toStdString()));
+        paybackTable_->clearContents();
+        paybackTable_->setRowCount(int(table.lines.size()));
+        paybackTable_->setHorizontalHeaderLabels(
+            {QString::fromStdString(table.periodHeading), QString::fromStdString(table.valueHeading)});
+        for (int i = 0; i < int(table.lines.size()); ++i) {
+            auto* period = new QTableWidgetItem(QString::fromStdString(table.lines[i].period));
+            auto* value = new QTableWidgetItem(QString::fromStdString(table.lines[i].cumulative));
+            value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            paybackTable_->setItem(i, 0, period);
+            paybackTable_->setItem(i, 1, value);
+        }
+        paybackTable_->show();
+        platform_.SetBusyPointer(false);
+    } catch (const CalcError& error) {
+        platform_.SetBusyPointer(false);
+        solver_.ShowFailure(error.what());
+    }
+    worksheet_.MoveTo(worksheet_.Rows() - 1, 1);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,44 @@
+#include "cashflow/worksheet_entry.h"
+
+#include "core/format_value.h"
+#include "core/number_text.h"
+
+namespace quorvex::cashflow {
+
+namespace {
+
+std::string_view TrimSpaces(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string CellTextForEntry(std::string_view entry, int column) {
+    if (column == 0 && IsNumberText(entry)) return FormatValue(NumberFromText(entry), "Standard");
+    return std::string(entry);
+}
+
+std::string EntryTextForCell(std::string_view cell) {
+    if (!cell.empty() && cell.front() == '(') {
+        const std::string_view inner = cell.substr(1, cell.size() >= 2 ? cell.size() - 2 : 0);
+        return "-" + std::string(inner);
+    }
+    return std::string(cell);
+}
+
+bool IsAcceptableEntry(std::string_view entry) {
+    std::string_view text = TrimSpaces(entry);
+    if (text.empty()) return true;
+    if (text.front() == '$') text.remove_prefix(1);
+    return IsNumberText(text);
+}
+
+bool AcceptsWorksheetCharacter(char character, int column) {
+    if (character >= '0' && character <= '9') return true;
+    if (character == '-') return column == 0;
+    return character == ',' || character == '.' || character == '/';
+}
+
+}  // namespace quorvex::cashflow
