@@ -61,7 +61,6 @@ private:
     QPushButton* homeButton_ = nullptr;
     // The file shown, without a section; empty while no file is shown.
     QUrl fileUrl_;
-    QString filePath_;
     // The section ids the file holds.
     QSet<QString> anchors_;
 };

@@ -58,6 +58,9 @@ void WorksheetPanel::buildGrid() {
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFont(SansFont(8.25, false));
     grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // The worksheet scrolls by its own rules (Enter from the sixth row on), not
+    // to wherever the current cell goes.
+    grid_->setAutoScroll(false);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
 

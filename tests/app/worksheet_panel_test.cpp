@@ -1,0 +1,244 @@
+// The worksheet filled from the keyboard through its entry line, and its
+// analyses pressed in the real window.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "cashflow/ui/worksheet_panel.h"
+#include "main_window_fixture.h"
+
+namespace quorvex::testing {
+namespace {
+
+class WorksheetTest : public MainWindowTest {
+protected:
+    WorksheetPanel& Sheet() const { return *window->CFlowpanel(); }
+    QLineEdit* Entry() const { return Sheet().Inputfield(); }
+    QString Result() const { return Control<QLineEdit>(QStringLiteral("Resultbox"))->text(); }
+    void Key(Qt::Key key) { QTest::keyClick(Entry(), key); }
+    // Types each entry into the current cell and presses Enter after it.
+    void EnterAll(const QStringList& entries) {
+        Entry()->setFocus();
+        for (const QString& entry : entries) {
+            Entry()->selectAll();
+            QTest::keyClicks(Entry(), entry);
+            Key(Qt::Key_Return);
+        }
+    }
+    void Press(int button) { QTest::mouseClick(window->Button(button), Qt::LeftButton); }
+    // The worksheet -1000 then `amount` for `count` periods, rate field `rate`.
+    void Fill(const QString& amount, const QString& count, const QString& rate) {
+        EnterAll({QStringLiteral("-1000"), amount});
+        Sheet().MoveTo(2, 1);
+        QTest::keyClicks(Entry(), count);
+        if (!rate.isEmpty()) TypeInto(QStringLiteral("Field(5)"), rate);
+    }
+    void ChooseAnnual() {
+        QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
+    }
+};
+
+TEST_F(WorksheetTest, TypedAmountsAreStoredGrouped) {
+    Entry()->setFocus();
+    QTest::keyClicks(Entry(), QStringLiteral("1500"));
+    EXPECT_EQ(Entry()->text(), "1500");
+    EXPECT_EQ(Sheet().CellText(1, 0), "1,500.00");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Sheet().CurrentRow(), 2);
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Periodbox"))->text(), "Period 1");
+    QTest::keyClicks(Entry(), QStringLiteral("-"));
+    EXPECT_EQ(Sheet().CellText(2, 0), "-");
+    // Letters never reach the cell; the count column refuses a minus.
+    QTest::keyClicks(Entry(), QStringLiteral("a2"));
+    EXPECT_EQ(Entry()->text(), "-2");
+    Sheet().MoveTo(2, 1);
+    QTest::keyClicks(Entry(), QStringLiteral("-3.5"));
+    EXPECT_EQ(Sheet().CellText(2, 1), "3.5");
+}
+
+TEST_F(WorksheetTest, FirstFocusEnablesTheAnalyses) {
+    EXPECT_FALSE(window->Button(5)->isEnabled());
+    Entry()->setFocus();
+    for (int index : {5, 8, 9}) EXPECT_TRUE(window->Button(index)->isEnabled()) << index;
+    EXPECT_FALSE(window->Button(6)->isEnabled());  // no rate yet
+    EXPECT_TRUE(Control(QStringLiteral("Gridbutton(0)"))->isEnabled());
+    TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
+    EXPECT_TRUE(window->Button(6)->isEnabled());
+    EXPECT_TRUE(window->Button(7)->isEnabled());
+}
+
+TEST_F(WorksheetTest, EnterScrollsFromTheSixthRow) {
+    EnterAll({"1", "2", "3", "4"});
+    EXPECT_EQ(Sheet().CurrentRow(), 5);
+    EXPECT_EQ(Sheet().TopRow(), 1);
+    EnterAll({"5"});
+    EXPECT_EQ(Sheet().CurrentRow(), 6);
+    EXPECT_EQ(Sheet().TopRow(), 2);
+    EXPECT_EQ(Sheet().VScroll1()->value(), 1);
+    // Up scrolls back while the top row is above row 1, and stops at row 1.
+    for (int i = 0; i < 7; ++i) Key(Qt::Key_Up);
+    EXPECT_EQ(Sheet().CurrentRow(), 1);
+    EXPECT_EQ(Sheet().TopRow(), 1);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Sheet().CurrentRow(), 2);
+    EXPECT_EQ(Entry()->text(), "2.00");
+}
+
+TEST_F(WorksheetTest, InvalidEntryStaysAndBeeps) {
+    Entry()->setFocus();
+    QTest::keyClicks(Entry(), QStringLiteral("1.2.3"));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Invalid entry");
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(Sheet().CurrentRow(), 1);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Sheet().CurrentRow(), 1);
+}
+
+TEST_F(WorksheetTest, EndOfTableInTheCountColumn) {
+    Sheet().MoveTo(101, 1);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "End of table. Press Insert Button to add a row.");
+    Sheet().MoveTo(100, 1);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Sheet().CurrentRow(), 101);
+    EXPECT_EQ(Sheet().CurrentColumn(), 0);
+    Key(Qt::Key_Return);  // the amount column of row 101 still moves on
+    EXPECT_EQ(Sheet().CurrentRow(), 102);
+    Key(Qt::Key_Return);  // but not past the last row
+    EXPECT_EQ(Sheet().CurrentRow(), 102);
+    EXPECT_EQ(platform.messages.size(), 2u);
+}
+
+TEST_F(WorksheetTest, ProgramMoveShowsParenthesisedNegativeWithMinus) {
+    Sheet().SetCellText(3, 0, QStringLiteral("(250.00)"));
+    Sheet().MoveTo(3, 0);
+    EXPECT_EQ(Entry()->text(), "-250.00");
+    EXPECT_TRUE(Entry()->hasFocus());
+}
+
+TEST_F(WorksheetTest, InsertAndRemoveRows) {
+    EnterAll({"1", "2", "3", "4"});
+    Sheet().MoveTo(4, 0);
+    QTest::mouseClick(Sheet().Gridbutton(0), Qt::LeftButton);
+    EXPECT_EQ(Sheet().Rows(), 104);
+    EXPECT_EQ(Sheet().VScroll1()->maximum(), 104);
+    EXPECT_EQ(Sheet().CurrentRow(), 4);
+    EXPECT_EQ(Sheet().CellText(4, 0), "");
+    EXPECT_EQ(Sheet().CellText(5, 0), "4.00");
+
+    QTest::mouseClick(Sheet().Gridbutton(1), Qt::LeftButton);
+    EXPECT_EQ(Sheet().Rows(), 103);
+    EXPECT_EQ(Sheet().CellText(4, 0), "4.00");
+    EXPECT_EQ(Entry()->text(), "4.00");
+}
+
+TEST_F(WorksheetTest, RemovingTheLastRowEmptiesIt) {
+    Entry()->setFocus();
+    while (Sheet().Rows() > 2) Sheet().RemoveRow();
+    QTest::keyClicks(Entry(), QStringLiteral("7"));
+    Sheet().RemoveRow();
+    EXPECT_EQ(Sheet().Rows(), 2);
+    EXPECT_EQ(Sheet().CellText(1, 0), "");
+}
+
+TEST_F(WorksheetTest, AnalysesGiveTheKnownAnswers) {
+    ChooseAnnual();
+    Fill(QStringLiteral("300"), QStringLiteral("4"), QStringLiteral("10"));
+    Sheet().MoveTo(2, 0);
+    Press(5);
+    EXPECT_EQ(Result(), "IRR = 7.71% per annum");
+    EXPECT_EQ(Sheet().CellText(1, 1), "1");  // the missing count written back
+    EXPECT_EQ(Sheet().CurrentRow(), 2);      // back on the user's cell
+    Press(6);
+    EXPECT_EQ(Result(), "Present value = ($49.04)");
+    Press(7);
+    EXPECT_EQ(Result(), "Future value = ($71.80)");
+    Press(8);
+    EXPECT_EQ(Result(), "Undiscounted total = $200.00");
+    EXPECT_EQ(Sheet().CurrentRow(), 102);
+    EXPECT_EQ(Sheet().CurrentColumn(), 1);
+    EXPECT_TRUE(platform.messages.empty());
+
+    QTest::mouseClick(Control(QStringLiteral("Termsoption(3)")), Qt::LeftButton);
+    Press(5);
+    EXPECT_EQ(Result(), "IRR = 92.57% per annum");
+}
+
+TEST_F(WorksheetTest, PaybackTableShowsOverTheTape) {
+    ChooseAnnual();
+    Fill(QStringLiteral("400"), QStringLiteral("4"), QStringLiteral("10"));
+    Press(9);
+    auto* table = Control<QTableWidget>(QStringLiteral("PBGrid"));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Year");
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "     CumPV");
+    QStringList values;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        values << table->item(row, 0)->text() + ":" + table->item(row, 1)->text();
+    }
+    EXPECT_EQ(values, (QStringList{"0:-1000", "1:-636", "2:-306", "3:-5", "4:268"}));
+    EXPECT_EQ(platform.busyPointerLog, (std::vector<bool>{true, false}));
+
+    Press(5);  // every analysis hides the table first
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_EQ(Result(), "IRR = 21.86% per annum");
+}
+
+TEST_F(WorksheetTest, PaybackWithoutARateAsksForOne) {
+    Fill(QStringLiteral("400"), QStringLiteral("4"), QString());
+    Press(9);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Enter Interest Rate.");
+    EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("Field(5)")));
+    EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
+}
+
+TEST_F(WorksheetTest, OneSignOnlyAsksForBoth) {
+    EnterAll({QStringLiteral("500")});
+    Press(5);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "You must enter at least one negative amount and one positive amount.");
+    EXPECT_EQ(platform.messages[0].title, "Error");
+    EXPECT_EQ(platform.beeps, 1);
+    EXPECT_EQ(Result(), "IRR = 0.00% per annum");
+}
+
+TEST_F(WorksheetTest, UnreadableCellGivesDescriptionThenZero) {
+    EnterAll({QStringLiteral("-1000"), QStringLiteral("300")});
+    Sheet().SetCellText(3, 0, QStringLiteral("abc"));
+    Press(5);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::None);
+    EXPECT_EQ(Result(), "IRR = 0.00% per annum");
+    EXPECT_EQ(Sheet().CellText(1, 1), "");  // a failed read writes nothing back
+}
+
+TEST_F(WorksheetTest, TooManyRowsForTheFlowTable) {
+    EnterAll({QStringLiteral("-1000"), QStringLiteral("300")});
+    for (int i = 0; i < 3; ++i) Sheet().InsertRow();  // 105 data rows
+    TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
+    Press(6);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(Result(), "Present value = $0.00");
+    Press(8);
+    EXPECT_EQ(Result(), "Undiscounted total = ($700.00)");
+}
+
+TEST_F(WorksheetTest, HugeRepeatCountIsRefusedNotListed) {
+    Fill(QStringLiteral("400"), QStringLiteral("99999999"), QStringLiteral("10"));
+    Press(9);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
+    EXPECT_EQ(platform.busyPointerLog, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace quorvex::testing
