@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QPalette>
 #include <QWidget>
 
@@ -37,6 +39,17 @@ void SetTextColour(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     control->setPalette(palette);
+}
+
+void SetGridRowHeight(QTableWidget* grid, int twips) {
+    const int pixels = TwipsToPixels(twips);
+    QHeaderView* rows = grid->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(pixels);
+    rows->setDefaultSectionSize(pixels);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setFixedHeight(pixels);
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,

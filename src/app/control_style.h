@@ -8,6 +8,7 @@
 #include <QString>
 
 class QGroupBox;
+class QTableWidget;
 class QWidget;
 
 namespace quorvex {
@@ -27,6 +28,10 @@ QFont SansFont(double pointSize, bool bold);
 
 void SetBackground(QWidget* control, const QColor& colour);
 void SetTextColour(QWidget* control, const QColor& colour);
+
+// A grid of fixed row height in twips, heading row included, without the row
+// numbers at its left.
+void SetGridRowHeight(QTableWidget* grid, int twips);
 
 // A captioned frame placed in twips, with the light grey face.
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,

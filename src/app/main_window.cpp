@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,8 @@
 #include <QWindow>
 
 #include "app/control_style.h"
+#include "app/help/support_window.h"
+#include "app/help/tech_info.h"
 #include "app/platform.h"
 #include "app/settings/period_settings.h"
 #include "app/settings/settings_location.h"
@@ -40,6 +43,9 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath)
     buildMenus();
     setFocusOrder();
     wireFieldEntry();
+    wireCommands();
+    buildToolbarLooks();
+    watchTextFields();
     solverCommands_ = std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_,
                                                        Field(5), mathPanel_->PBGrid(),
                                                        values_.percentScale);
@@ -142,6 +148,57 @@ void MainWindow::wireFieldEntry() {
         Button(6)->setEnabled(hasRate);
         Button(7)->setEnabled(hasRate);
     });
+}
+
+void MainWindow::wireCommands() {
+    connect(mathPanel_, &MathPanel::keyboxFocused, this,
+            [this](QLineEdit* keybox) { lastField_ = keybox; });
+    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
+        {"Undoedit", &MainWindow::undoEdit},      {"Pasteedit", &MainWindow::pasteEdit},
+        {"Editinvert", &MainWindow::invertEdit},  {"mnuPastePi", &MainWindow::pastePi},
+        {"clearmenu", &MainWindow::ClearAll},     {"mnuSwitch", &MainWindow::SwitchSides},
+        {"mnuStayonTop", &MainWindow::StayOnTop},
+    };
+    for (const auto& [name, command] : commands) {
+        connect(MenuItem(QString::fromLatin1(name)), &QAction::triggered, this, command);
+    }
+    connect(MenuItem(QStringLiteral("Cutedit")), &QAction::triggered, this,
+            [this] { copyEdit(true); });
+    connect(MenuItem(QStringLiteral("Copyedit")), &QAction::triggered, this,
+            [this] { copyEdit(false); });
+    connect(MenuItem(QStringLiteral("rollbackmenu")), &QAction::triggered, mathPanel_,
+            &MathPanel::Rollback);
+    connect(findChild<QMenu*>(QStringLiteral("Editmenu")), &QMenu::aboutToShow, this,
+            &MainWindow::updateEditMenu);
+
+    // F1 opens the help file from anywhere in the program.
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(MenuItem(QStringLiteral("helpsubmenu")), &QAction::triggered, this,
+            &MainWindow::ShowHelp);
+    connect(MenuItem(QStringLiteral("mnuTechInfo")), &QAction::triggered, this, [this] {
+        platform_.ShowMessage(TechInfoText(values_.versionText, values_.versionDate),
+                              kTechInfoTitle, MessageIcon::Information, MessageButtons::Ok);
+    });
+    connect(MenuItem(QStringLiteral("mnuTechSupp")), &QAction::triggered, this,
+            &MainWindow::ShowSupport);
+}
+
+void MainWindow::ShowHelp() {
+    platform_.ShowHelp(QString::fromStdString(values_.helpFile), {});
+}
+
+void MainWindow::ShowSupport() {
+    if (support_ == nullptr) {
+        support_ = new SupportWindow(platform_.ScreenSize());
+        support_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    support_->show();
+    support_->raise();
+    support_->activateWindow();
 }
 
 void MainWindow::onButtonClicked(int index) {

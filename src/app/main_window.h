@@ -4,12 +4,14 @@
 // start, alive for the whole run, and closing it ends the program.
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <memory>
 #include <string>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -71,10 +73,21 @@ public:
     // Writes the selected period options to the settings file; a failure is
     // reported with the file's name and the reason.
     void SaveSettings();
+    // Empties the whole window at once: tape, Cash Flow fields, worksheet.
+    void ClearAll();
+    // Swaps the finance panels and the Math panel between the two halves.
+    void SwitchSides();
+    // Keeps the window above all others, moved to the screen's corner.
+    void StayOnTop();
+    // Opens the help file in the help viewer.
+    void ShowHelp();
+    // Opens the technical support notice, or brings it to the front.
+    void ShowSupport();
     // Ends the program at once: every window closes, nothing is saved or asked.
     void EndProgram();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -90,6 +103,21 @@ private:
     void setFocusOrder();
     void noteFocusWindow(QWindow* window);
     void wireFieldEntry();
+    void wireCommands();
+    void buildToolbarLooks();
+    void runToolbarAction(int index);
+    void hoverToolbarButton(int index);
+    bool handleToolbarEvent(QObject* watched, QEvent* event);
+    // The Edit menu: enabling when it opens, and its commands on the focused field.
+    QLineEdit* focusedField() const;
+    void updateEditMenu();
+    void undoEdit();
+    void copyEdit(bool cut);
+    void pasteEdit();
+    void invertEdit();
+    void pastePi();
+    void watchTextFields();
+    bool menuShortcutWins(const QKeyEvent& key) const;
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
     // The one handler of the ten solve and analysis buttons.
@@ -103,10 +131,14 @@ private:
     WorksheetPanel* worksheetPanel_ = nullptr;
     MathPanel* mathPanel_ = nullptr;
     std::array<QLabel*, 6> toolbarButtons_{};
+    // The raised and pressed look of each toolbar button.
+    std::array<QPixmap, 6> raisedPictures_;
+    std::array<QPixmap, 6> pressedPictures_;
     QLabel* yellowBox_ = nullptr;
     std::unique_ptr<SolverCommands> solverCommands_;
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
     QPointer<QWidget> lastField_;
+    QPointer<QWidget> support_;
     // Whether the window that last held the focus, other than this one, was
     // modal (a message box): coming back from one does not move the focus.
     bool returningFromModal_ = false;

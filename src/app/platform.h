@@ -4,8 +4,11 @@
 // built; the program passes a QtPlatform, tests a scripted fake that records
 // what was shown and answers modal questions without a modal loop.
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
+
+class QWidget;
 
 namespace quorvex {
 
@@ -41,6 +44,13 @@ public:
 
     // Lets queued window events (repaints, focus reactions) run now.
     virtual void ProcessPendingEvents() = 0;
+
+    // Places a window in the top-most layer of the desktop at a position
+    // (logical pixels), keeping its size.
+    virtual void PlaceOnTop(QWidget* window, QPoint position) = 0;
+
+    // Opens the help file in the help viewer, at a topic when one is given.
+    virtual void ShowHelp(const QString& helpFile, const QString& topic) = 0;
 
     // The busy mouse pointer, shown while a long computation runs.
     virtual void SetBusyPointer(bool busy) = 0;

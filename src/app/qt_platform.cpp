@@ -100,4 +100,22 @@ void QtPlatform::SetBusyPointer(bool busy) {
     }
 }
 
+void QtPlatform::PlaceOnTop(QWidget* window, QPoint position) {
+    // Changing a window's flags hides it; it is shown again at once.
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window->move(position);
+    window->show();
+}
+
+void QtPlatform::ShowHelp(const QString& helpFile, const QString& topic) {
+    if (helpViewer_ == nullptr) {
+        helpViewer_ = new HelpViewer;
+        helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    helpViewer_->ShowFile(helpFile, topic);
+    helpViewer_->show();
+    helpViewer_->raise();
+    helpViewer_->activateWindow();
+}
+
 }  // namespace quorvex

@@ -1,6 +1,9 @@
 #pragma once
 // The real desktop behind the platform seam.
 
+#include <QPointer>
+
+#include "app/help/help_viewer.h"
 #include "app/platform.h"
 
 namespace quorvex {
@@ -18,9 +21,13 @@ public:
     void SwitchNumLockOn() override;
     void ProcessPendingEvents() override;
     void SetBusyPointer(bool busy) override;
+    void PlaceOnTop(QWidget* window, QPoint position) override;
+    void ShowHelp(const QString& helpFile, const QString& topic) override;
 
 private:
     bool busy_ = false;
+    // The one help viewer window, built on first use.
+    QPointer<HelpViewer> helpViewer_;
 };
 
 }  // namespace quorvex

@@ -1,5 +1,6 @@
 #include "app/toolbar_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +23,9 @@ public:
     void Set(int x, int y, C colour) {
         x += shift_;
         y += shift_;
-        if (x < 1 || y < 1 || x > kW - 2 || y > kH - 2) return;
+        if (x < 1 || y < 1 || x > kW - 2 || y > kH - 2) {
+            return;
+        }
         image_.setPixel(x, y, static_cast<uint>(colour));
     }
     bool Is(int x, int y, C colour) const {
@@ -40,7 +43,9 @@ public:
         int error = dx + dy;
         while (true) {
             Set(x0, y0, colour);
-            if (x0 == x1 && y0 == y1) return;
+            if (x0 == x1 && y0 == y1) {
+                return;
+            }
             const int twice = 2 * error;
             if (twice >= dy) {
                 error += dy;
@@ -54,7 +59,9 @@ public:
     }
     void Fill(int left, int top, int right, int bottom, C colour) {
         for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) Set(x, y, colour);
+            for (int x = left; x <= right; ++x) {
+                Set(x, y, colour);
+            }
         }
     }
 
@@ -78,7 +85,9 @@ void DrawBackArrows(Face& face) {
     constexpr int kMiddle = 10;
     for (const int tip : {5, 12}) {
         for (int d = 0; d <= 6; ++d) {
-            for (int y = kMiddle - d; y <= kMiddle + d; ++y) face.Set(tip + d, y, C::DarkRed);
+            for (int y = kMiddle - d; y <= kMiddle + d; ++y) {
+                face.Set(tip + d, y, C::DarkRed);
+            }
         }
     }
 }
@@ -95,7 +104,9 @@ void DrawStaircase(Face& face) {
         int top;
     };
     constexpr std::array<Step, 4> kSteps = {{{5, 8, 5}, {9, 11, 8}, {12, 15, 11}, {16, 18, 14}}};
-    for (const Step& step : kSteps) face.Fill(step.left, step.top, step.right, 17, C::Cyan);
+    for (const Step& step : kSteps) {
+        face.Fill(step.left, step.top, step.right, 17, C::Cyan);
+    }
 }
 
 // Date Calcs: the year 1996 in a 3 x 5 pixel font, each font row drawn two
@@ -106,12 +117,12 @@ void DrawYear(Face& face) {
     constexpr Glyph kOne = {0b010, 0b110, 0b010, 0b010, 0b111};
     constexpr Glyph kSix = {0b111, 0b100, 0b111, 0b101, 0b111};
     constexpr Glyph kNine = {0b111, 0b101, 0b111, 0b001, 0b111};
-    constexpr std::array<const Glyph*, 4> kYear = {&kOne, &kNine, &kNine, &kSix};
+    constexpr std::array<Glyph, 4> kYear = {kOne, kNine, kNine, kSix};
     for (int digit = 0; digit < 4; ++digit) {
         const int left = 4 + 4 * digit;
         for (int row = 0; row < 5; ++row) {
             for (int column = 0; column < 3; ++column) {
-                if (((*kYear[digit])[row] >> (2 - column)) & 1) {
+                if ((kYear[digit][row] >> (2 - column)) & 1) {
                     face.Set(left + column, 6 + 2 * row, C::DarkBlue);
                     face.Set(left + column, 7 + 2 * row, C::DarkBlue);
                 }
@@ -138,13 +149,22 @@ void DrawTriangle(Face& face) {
 // Exit: a wavy line ending in an arrow head pointing right.
 void DrawWavyArrow(Face& face) {
     constexpr double kPi = 3.14159265358979;
+    int previous = 10;
     for (int x = 2; x <= 14; ++x) {
         const int y = 10 - static_cast<int>(std::lround(3.0 * std::sin((x - 2) * kPi / 4.0)));
-        face.Set(x, y, C::Red);
-        face.Set(x, y + 1, C::Red);
+        // Each column reaches back to the last one, so the steep parts of the
+        // wave stay joined; the line is two pixels thick.
+        const int top = std::min(y, previous + 1);
+        const int bottom = std::max(y + 1, previous);
+        for (int row = top; row <= bottom; ++row) {
+            face.Set(x, row, C::Red);
+        }
+        previous = y;
     }
     for (int d = 0; d <= 5; ++d) {
-        for (int y = 10 - d; y <= 11 + d; ++y) face.Set(20 - d, y, C::Red);
+        for (int y = 10 - d; y <= 11 + d; ++y) {
+            face.Set(20 - d, y, C::Red);
+        }
     }
 }
 
@@ -153,20 +173,28 @@ void DrawBevel(QImage& image, bool pressed) {
     const auto dark = static_cast<uint>(pressed ? C::White : C::DarkGrey);
     // The bottom and right edges take the corners they share with the others,
     // as a lit button's shadow does.
-    for (int x = 0; x < kW - 1; ++x) image.setPixel(x, 0, light);
-    for (int y = 0; y < kH - 1; ++y) image.setPixel(0, y, light);
-    for (int x = 0; x < kW; ++x) image.setPixel(x, kH - 1, dark);
-    for (int y = 0; y < kH; ++y) image.setPixel(kW - 1, y, dark);
+    for (int x = 0; x < kW - 1; ++x) {
+        image.setPixel(x, 0, light);
+    }
+    for (int y = 0; y < kH - 1; ++y) {
+        image.setPixel(0, y, light);
+    }
+    for (int x = 0; x < kW; ++x) {
+        image.setPixel(x, kH - 1, dark);
+    }
+    for (int y = 0; y < kH; ++y) {
+        image.setPixel(kW - 1, y, dark);
+    }
 }
 
 }  // namespace
 
 const QList<QRgb>& ClassicPalette() {
     static const QList<QRgb> palette = {
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255),
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
     };
     return palette;
 }
@@ -179,21 +207,20 @@ QImage ToolbarPicture(int index, bool pressed) {
     if (pressed && index == 0) {
         for (int y = 1; y < kH - 1; ++y) {
             for (int x = 1; x < kW - 1; ++x) {
-                if ((x + y) % 2 == 0) image.setPixel(x, y, static_cast<uint>(C::White));
+                if ((x + y) % 2 == 0) {
+                    image.setPixel(x, y, static_cast<uint>(C::White));
+                }
             }
         }
     }
     DrawBevel(image, pressed);
 
     Face face(image, pressed ? 1 : 0);
-    switch (index) {
-        case 0: DrawCross(face); break;
-        case 1: DrawBackArrows(face); break;
-        case 2: DrawStaircase(face); break;
-        case 3: DrawYear(face); break;
-        case 4: DrawTriangle(face); break;
-        case 5: DrawWavyArrow(face); break;
-        default: break;
+    using DrawSymbol = void (*)(Face&);
+    constexpr std::array<DrawSymbol, kToolbarPictureCount> kSymbols = {
+        DrawCross, DrawBackArrows, DrawStaircase, DrawYear, DrawTriangle, DrawWavyArrow};
+    if (index >= 0 && index < kToolbarPictureCount) {
+        kSymbols[index](face);
     }
     return image;
 }

@@ -1,3 +1,4 @@
+#include "app/number_invert.h"
 #include "app/startup_values.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,15 @@ TEST(StartupValues, WindowPlaceByScreenWidth) {
         EXPECT_EQ(place.left, c.left) << c.screenPixels;
         EXPECT_EQ(place.top, c.top) << c.screenPixels;
     }
+}
+
+TEST(NumberInvert, SignChanges) {
+    EXPECT_EQ(InvertedNumberText("12"), "-12");
+    EXPECT_EQ(InvertedNumberText("-0.5"), "0.5");
+    EXPECT_EQ(InvertedNumberText("1,000.50"), "-1000.5");
+    EXPECT_EQ(InvertedNumberText("0"), "0");
+    EXPECT_EQ(InvertedNumberText("5+3"), std::nullopt);
+    EXPECT_EQ(InvertedNumberText(""), std::nullopt);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // A scripted stand-in for the desktop: records every message box and beep, and
 // answers modal questions from a queue instead of waiting for a user.
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <deque>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     }
     void ProcessPendingEvents() override { ++pendingEventRuns; }
     void SetBusyPointer(bool busy) override { busyPointerLog.push_back(busy); }
+    void PlaceOnTop(QWidget*, QPoint position) override { placedOnTop.push_back(position); }
+    void ShowHelp(const QString& helpFile, const QString& topic) override {
+        helpShown.push_back({helpFile, topic});
+    }
 
     // What the fake saw.
     std::vector<ShownMessage> messages;
@@ -45,6 +51,8 @@ public:
     int numLockSwitches = 0;
     int pendingEventRuns = 0;
     std::vector<bool> busyPointerLog;
+    std::vector<QPoint> placedOnTop;
+    std::vector<std::pair<QString, QString>> helpShown;
     // Beeps counted at the moment each message box was shown.
     std::vector<int> beepsWhenShown;
 

@@ -93,11 +93,12 @@ void HelpViewer::buildPanes() {
     // Moving through the list with the arrow keys reads the sections one by one;
     // a click on the entry already selected goes back to its heading.
     connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item != nullptr) openTopic(item->data(0, kAnchorRole).toString());
+        if (item != nullptr) {
+            openTopic(item->data(0, kAnchorRole).toString());
+        }
     });
-    connect(contents_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        openTopic(item->data(0, kAnchorRole).toString());
-    });
+    connect(contents_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { openTopic(item->data(0, kAnchorRole).toString()); });
 }
 
 void HelpViewer::ShowFile(const QString& path, const QString& topic) {
@@ -105,7 +106,9 @@ void HelpViewer::ShowFile(const QString& path, const QString& topic) {
     if (fileUrl_.isEmpty() || fileUrl_ != QUrl::fromLocalFile(info.absoluteFilePath())) {
         loadFile(path);
     }
-    if (HasFile() && !topic.isEmpty()) openTopic(topic);
+    if (HasFile() && !topic.isEmpty()) {
+        openTopic(topic);
+    }
 }
 
 void HelpViewer::loadFile(const QString& path) {
@@ -133,7 +136,10 @@ void HelpViewer::showProblem(const QString& text) {
     fileUrl_.clear();
     anchors_.clear();
     contents_->clear();
-    browser_->setHtml(QStringLiteral("<h2>Quorvex Help</h2><p>%1</p>").arg(text.toHtmlEscaped()));
+    browser_->setHtml(QStringLiteral("<h2>Quorvex Help</h2><p>%1</p><p>The guide is the file "
+                                     "quorvex.hlp beside the program; install the program "
+                                     "again to restore it.</p>")
+                          .arg(text.toHtmlEscaped()));
     browser_->clearHistory();
     homeButton_->setEnabled(false);
 }
@@ -143,34 +149,43 @@ void HelpViewer::buildContents() {
     contents_->clear();
     anchors_.clear();
     QTreeWidgetItem* section = nullptr;
-    for (QTextBlock block = browser_->document()->begin(); block.isValid();
-         block = block.next()) {
+    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
         QStringList names;
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             names += piece.fragment().charFormat().anchorNames();
         }
-        for (const QString& name : names) anchors_.insert(name);
+        for (const QString& name : names) {
+            anchors_.insert(name);
+        }
 
         const int level = block.blockFormat().headingLevel();
-        if ((level != 2 && level != 3) || names.isEmpty()) continue;
+        if ((level != 2 && level != 3) || names.isEmpty()) {
+            continue;
+        }
         auto* item = (level == 2 || section == nullptr) ? new QTreeWidgetItem(contents_)
                                                         : new QTreeWidgetItem(section);
         item->setText(0, block.text().simplified());
         item->setData(0, kAnchorRole, names.front());
-        if (level == 2) section = item;
+        if (level == 2) {
+            section = item;
+        }
     }
     contents_->expandAll();
 }
 
 void HelpViewer::openTopic(const QString& topic) {
-    if (!HasFile() || !anchors_.contains(topic)) return;
+    if (!HasFile() || !anchors_.contains(topic)) {
+        return;
+    }
     QUrl url = fileUrl_;
     url.setFragment(topic);
     browser_->setSource(url);
 }
 
 void HelpViewer::goHome() {
-    if (!HasFile()) return;
+    if (!HasFile()) {
+        return;
+    }
     browser_->setSource(fileUrl_);
     browser_->verticalScrollBar()->setValue(0);
 }

@@ -21,7 +21,7 @@ QString SupportNotice() {
     const QStringList paragraphs = {
         QStringLiteral("For technical support....."),
         QStringLiteral("During the first 90 days after you install Quorvex, send your question "
-                       "with the support request form that came with your copy. Write down the "
+                       "with the support request form that came with your copy. Please give the "
                        "version and date shown by Help, TechInfo, what you typed and what the "
                        "program showed."),
         QStringLiteral("After the first 90 days, users of the current version are supported in "

@@ -44,11 +44,7 @@ void WorksheetPanel::buildGrid() {
     grid_ = new QTableWidget(this);
     NameControl(grid_, QStringLiteral("CFGrid"));
     PlaceTwips(grid_, 120, 600, 1995, 1485);
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(240));
-    grid_->horizontalHeader()->setFixedHeight(TwipsToPixels(240));
+    SetGridRowHeight(grid_, 240);
     // Cells are edited only through the entry line above the grid, and the
     // grid scrolls by its own scroll bar beside it.
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -64,6 +64,11 @@ public:
     void InsertRow();
     void RemoveRow();
 
+    // Empties every cell and the entry line and goes back to row 1 at the top.
+    void ClearCells();
+    // Disables the analysis and row buttons until the entry line's next visit.
+    void DisableCommands();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -177,6 +177,24 @@ void WorksheetPanel::RemoveRow() {
     showCurrentCell();
 }
 
+void WorksheetPanel::ClearCells() {
+    for (int row = 1; row < Rows(); ++row) {
+        SetCellText(row, 0, {});
+        SetCellText(row, 1, {});
+    }
+    grid_->verticalScrollBar()->setValue(0);
+    MoveTo(1, 0);
+    selectCurrentCell();
+    // The grid's own reactions may not run when row 1 was already current.
+    onSelectionChanged();
+    inputField_->clear();
+}
+
+void WorksheetPanel::DisableCommands() {
+    for (QPushButton* button : buttons_) button->setEnabled(false);
+    for (QPushButton* button : gridButtons_) button->setEnabled(false);
+}
+
 bool WorksheetPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched != inputField_) return QGroupBox::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {

@@ -1,6 +1,7 @@
 #include "tape/ui/math_panel.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,8 +16,15 @@
 #include "app/platform.h"
 #include "app/twips.h"
 #include "tape/tape_keys.h"
+#include "core/number_text.h"
+#include "tape/tape_rollback.h"
 
 namespace quorvex {
+
+const QString MathPanel::kInstructionsText = QStringLiteral(
+    "Available functions are: \r\n"
+    "       +  -  *  x  %  /  ^  R.\r\n"
+    "'Percentages' are entered in full, e.g. 10% for ten percent (not 0.10%).");
 
 MathPanel::MathPanel(Platform& platform, QWidget* parent)
     : QGroupBox(QStringLiteral("Math"), parent), platform_(platform) {
@@ -43,6 +51,9 @@ void MathPanel::buildTape() {
     mathresult_->setFont(SansFont(9.75, true));
     mathresult_->setProperty("tag", QStringLiteral("nocut"));
     SetBackground(mathresult_, kWhite);
+    mathresult_->installEventFilter(this);
+    // A click on the tape only highlights its line; typing goes on in the entry box.
+    papertape_->viewport()->installEventFilter(this);
 }
 
 void MathPanel::buildEntry() {
@@ -72,6 +83,7 @@ void MathPanel::buildEntry() {
         decimalOptions_[i] = option;
     }
     decimalOptions_[0]->setChecked(true);
+    connect(group, &QButtonGroup::buttonClicked, this, &MathPanel::onDecimalsChosen);
     TabStopOnSelectedOptionOnly({decimalOptions_.begin(), decimalOptions_.end()});
 }
 
@@ -87,11 +99,13 @@ void MathPanel::buildLowerArea() {
     pbGrid_ = new QTableWidget(0, 2, this);
     NameControl(pbGrid_, QStringLiteral("PBGrid"));
     PlaceTwips(pbGrid_, 120, 3660, 3375, 1275);
-    pbGrid_->verticalHeader()->hide();
+    SetGridRowHeight(pbGrid_, 240);
     pbGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pbGrid_->setTabKeyNavigation(false);
     SetBackground(pbGrid_, kWhite);
     pbGrid_->hide();
+    // A double click puts the payback table away, uncovering the tape panel.
+    connect(pbGrid_, &QTableWidget::cellDoubleClicked, pbGrid_, &QWidget::hide);
 }
 
 tape::Decimals MathPanel::decimals() const {
@@ -132,6 +146,46 @@ void MathPanel::showInputError() {
     platform_.Beep();
 }
 
+void MathPanel::Rollback() {
+    if (papertape_->count() > 0) delete papertape_->takeItem(papertape_->count() - 1);
+    const QString lastLine =
+        papertape_->count() > 0 ? papertape_->item(papertape_->count() - 1)->text() : QString();
+    const std::string restored = tape::RestoredResultText(lastLine.toStdString());
+    mathresult_->setText(QString::fromStdString(restored));
+    if (const auto value = tape::RestoredValue(restored)) lastValue_ = *value;
+    keybox_->clear();
+    keybox_->setFocus(Qt::OtherFocusReason);
+}
+
+void MathPanel::Clear() {
+    mathresult_->clear();
+    papertape_->clear();
+    keybox_->clear();
+    lastValue_ = 0;
+    lastResult_ = 0;
+}
+
+void MathPanel::onDecimalsChosen() {
+    const QString shown = QString::fromStdString(tape::LastValueText(lastValue_, decimals()));
+    mathresult_->setText(shown);
+    lastResult_ = NumberFromText(shown.toStdString());
+    keybox_->setFocus(Qt::OtherFocusReason);
+}
+
+void MathPanel::onKeyboxFocused() {
+    instructions_->setText(kInstructionsText);
+    emit keyboxFocused(keybox_);
+    // The payback table makes way for the instructions.
+    pbGrid_->hide();
+}
+
+void MathPanel::redirectToKeybox(const QKeyEvent& key) {
+    keybox_->setFocus(Qt::OtherFocusReason);
+    platform_.ProcessPendingEvents();
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+    QCoreApplication::sendEvent(keybox_, &press);
+}
+
 bool MathPanel::handleKeyboxCharacter(char key) {
     const tape::KeyAction action =
         tape::DecideTapeKey(papertape_->count() == 0, keybox_->text().isEmpty(), key);
@@ -161,6 +215,22 @@ bool MathPanel::handleKeyboxCharacter(char key) {
 }
 
 bool MathPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == papertape_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        keybox_->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+    if (watched == mathresult_ && event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const bool shortcut = keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+        const QString text = keyEvent->text();
+        if (!shortcut && (enter || (text.size() == 1 && text[0].isPrint()))) {
+            redirectToKeybox(*keyEvent);
+            return true;
+        }
+        return false;
+    }
+    if (watched == keybox_ && event->type() == QEvent::FocusIn) onKeyboxFocused();
     if (watched == keybox_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {

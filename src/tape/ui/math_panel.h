@@ -8,6 +8,7 @@
 
 #include "tape/tape_entry.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +38,17 @@ public:
 
     // Applies the entry box's text to the running result.
     void EvaluateEntry();
+    // Takes the tape's last entry back: the result box shows the result the
+    // line before recorded, as it was written then.
+    void Rollback();
+    // Empties the tape, the result and the entry, and forgets the last value.
+    void Clear();
+    // The instructions shown while the entry box has the focus.
+    static const QString kInstructionsText;
+
+signals:
+    // The entry box took the focus.
+    void keyboxFocused(QLineEdit* keybox);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +60,10 @@ private:
     // Runs the tape's key rule for one typed character; true when it was used up.
     bool handleKeyboxCharacter(char key);
     void showInputError();
+    void onDecimalsChosen();
+    void onKeyboxFocused();
+    // A character typed into the result box goes to the entry box instead.
+    void redirectToKeybox(const QKeyEvent& key);
     tape::Decimals decimals() const;
 
     Platform& platform_;

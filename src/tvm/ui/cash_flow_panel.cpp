@@ -80,6 +80,14 @@ void CashFlowPanel::RecomputeSolveButtons() {
     for (int i = 0; i < 5; ++i) buttons_[i]->setEnabled(enabled[i]);
 }
 
+void CashFlowPanel::Clear() {
+    resultbox_->clear();
+    for (int i = 0; i < 5; ++i) {
+        fields_[i]->clear();
+        buttons_[i]->setEnabled(false);
+    }
+}
+
 bool CashFlowPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == resultbox_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

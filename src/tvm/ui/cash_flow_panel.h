@@ -26,6 +26,8 @@ public:
 
     // Enables exactly the solve buttons that the filled fields allow.
     void RecomputeSolveButtons();
+    // Empties the fields and the result box and disables the solve buttons.
+    void Clear();
 
 signals:
     // A rate or amount field took the focus.
