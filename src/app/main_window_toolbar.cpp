@@ -2,6 +2,7 @@
 // movement over the bare window and the panels also shows and hides the Due
 // frame, which stays out of the way while the pointer works in the worksheet.
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -83,12 +84,18 @@ bool MainWindow::handleToolbarEvent(QObject* watched, QEvent* event) {
             }
             case QEvent::MouseMove:
                 hoverToolbarButton(index);
-                return false;
+                // Used up here, or the window beneath would empty the tip again.
+                return true;
             default:
                 return false;
         }
     }
     if (event->type() != QEvent::MouseMove) return false;
+    // Only the bare area counts: a move that a control passed on is not one.
+    auto* area = static_cast<QWidget*>(watched);
+    if (area->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr) {
+        return true;
+    }
     QGroupBox* dueFrame = options_->Modeframe();
     if (watched == client_) {
         yellowBox_->clear();
@@ -98,7 +105,8 @@ bool MainWindow::handleToolbarEvent(QObject* watched, QEvent* event) {
     } else if (watched == cashFlowPanel_ || watched == mathPanel_) {
         dueFrame->show();
     }
-    return false;
+    // The panels' moves stop here rather than reach the bare window.
+    return true;
 }
 
 }  // namespace quorvex

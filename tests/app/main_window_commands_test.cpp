@@ -1,0 +1,375 @@
+// The main window's menus and toolbar: Edit commands and their enabling,
+// rollback and decimals, Clear All, Switch Sides, Stay on Top, tips and help.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "app/twips.h"
+#include "cashflow/ui/worksheet_panel.h"
+#include "main_window_fixture.h"
+#include "tape/ui/math_panel.h"
+#include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
+
+namespace quorvex::testing {
+namespace {
+
+class CommandsTest : public MainWindowTest {
+protected:
+    QLineEdit* Field(const char* name) const { return Control<QLineEdit>(QString::fromLatin1(name)); }
+    QLineEdit* Keybox() const { return window->Mathpanel()->Keybox(); }
+    QString Result() const { return window->Mathpanel()->Mathresult()->text(); }
+    QStringList Tape() const {
+        QStringList lines;
+        for (int i = 0; i < window->Mathpanel()->Papertape()->count(); ++i) {
+            lines << window->Mathpanel()->Papertape()->item(i)->text();
+        }
+        return lines;
+    }
+    void OpenEditMenu() { emit window->findChild<QMenu*>(QStringLiteral("Editmenu"))->aboutToShow(); }
+    bool Enabled(const char* item) const { return window->MenuItem(QString::fromLatin1(item))->isEnabled(); }
+    void Run(const char* item) { window->MenuItem(QString::fromLatin1(item))->trigger(); }
+    void Tape(const QString& keys) {
+        Keybox()->setFocus();
+        QTest::keyClicks(Keybox(), keys);
+    }
+    void MoveOver(QWidget* widget, QPoint at = {2, 2}) { QTest::mouseMove(widget, at); }
+};
+
+TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
+    struct Case {
+        const char* field;
+        const char* text;
+        bool selectAll;
+        const char* clipboard;
+        // Expected: paste, cut, copy, invert.
+        bool paste, cut, copy, invert;
+    };
+    const Case cases[] = {
+        {"Field(1)", "100", true, "12.5", true, true, true, true},
+        {"Field(1)", "100", false, "word", false, false, false, true},
+        {"Field(1)", "5+3", true, "", false, true, true, false},
+        {"Resultbox", "12", true, "1", true, false, true, true},
+        {"Mathresult", "1,000.00", true, "1", true, false, true, true},
+        {"Keybox", "", false, "3", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* field = Field(c.field);
+        field->setText(QString::fromLatin1(c.text));
+        field->setFocus();
+        if (c.selectAll) field->selectAll();
+        else field->deselect();
+        platform.clipboard = QString::fromLatin1(c.clipboard);
+        OpenEditMenu();
+        EXPECT_EQ(Enabled("Pasteedit"), c.paste) << c.field << " " << c.text;
+        EXPECT_EQ(Enabled("Cutedit"), c.cut) << c.field << " " << c.text;
+        EXPECT_EQ(Enabled("Copyedit"), c.copy) << c.field << " " << c.text;
+        EXPECT_EQ(Enabled("Editinvert"), c.invert) << c.field << " " << c.text;
+        EXPECT_TRUE(Enabled("mnuPastePi"));
+        EXPECT_TRUE(Enabled("clearmenu"));
+    }
+}
+
+TEST_F(CommandsTest, InvertOnlyInTheAmountColumnOfTheWorksheet) {
+    WorksheetPanel& sheet = *window->CFlowpanel();
+    sheet.Inputfield()->setFocus();
+    QTest::keyClicks(sheet.Inputfield(), QStringLiteral("25"));
+    OpenEditMenu();
+    EXPECT_TRUE(Enabled("Editinvert"));
+    sheet.MoveTo(1, 1);
+    QTest::keyClicks(sheet.Inputfield(), QStringLiteral("3"));
+    OpenEditMenu();
+    EXPECT_FALSE(Enabled("Editinvert"));
+}
+
+TEST_F(CommandsTest, InvertChangesTheSign) {
+    struct Case {
+        const char* text;
+        int selectFrom, selectLength;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"12", 0, 0, "-12"}, {"-0.5", 0, 0, "0.5"}, {"5+3", 0, 0, "5+3"}, {"100+25", 4, 2, "100+-25"},
+    };
+    QLineEdit* field = Field("Field(0)");
+    field->setFocus();
+    for (const Case& c : cases) {
+        field->setText(QString::fromLatin1(c.text));
+        field->setSelection(c.selectFrom, c.selectLength);
+        if (c.selectLength == 0) field->deselect();
+        Run("Editinvert");
+        EXPECT_EQ(field->text(), c.expected) << c.text;
+    }
+}
+
+TEST_F(CommandsTest, CutCopyPasteUndo) {
+    QLineEdit* pv = Field("Field(1)");
+    TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
+    pv->setSelection(1, 2);
+    Run("Cutedit");
+    EXPECT_EQ(platform.clipboard, "00");
+    EXPECT_EQ(pv->text(), "1");
+    Run("Undoedit");
+    EXPECT_EQ(pv->text(), "100");
+
+    // Paste replaces the whole text, whatever is selected, and the solve
+    // buttons follow.
+    TypeInto(QStringLiteral("Field(0)"), QStringLiteral("12"));
+    TypeInto(QStringLiteral("Field(3)"), QStringLiteral("12"));
+    pv->setFocus();
+    pv->setSelection(1, 2);
+    platform.clipboard = QStringLiteral("10000");
+    Run("Pasteedit");
+    EXPECT_EQ(pv->text(), "10000");
+    EXPECT_TRUE(window->Button(4)->isEnabled());
+
+    // Copy with nothing selected empties the clipboard.
+    pv->deselect();
+    Run("Copyedit");
+    EXPECT_EQ(platform.clipboard, "");
+}
+
+TEST_F(CommandsTest, DeleteWithNothingSelectedEmptiesTheField) {
+    TypeInto(QStringLiteral("Field(2)"), QStringLiteral("12345"));
+    QLineEdit* fv = Field("Field(2)");
+    fv->setCursorPosition(2);
+    QTest::keyClick(fv, Qt::Key_Delete);
+    EXPECT_EQ(fv->text(), "");
+    fv->setText(QStringLiteral("12345"));
+    fv->setSelection(0, 2);
+    QTest::keyClick(fv, Qt::Key_Delete);
+    EXPECT_EQ(fv->text(), "345");
+}
+
+TEST_F(CommandsTest, PastePiGoesToTheTapeEntry) {
+    Field("Field(0)")->setFocus();
+    Run("mnuPastePi");
+    EXPECT_EQ(Keybox()->text(), "3.14159265");
+    EXPECT_TRUE(Field("Field(0)")->hasFocus());
+}
+
+TEST_F(CommandsTest, MenuShortcutsWinInTextFields) {
+    Tape(QStringLiteral("1000+500"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    ASSERT_EQ(Tape(), (QStringList{"1000", "+500=1,500.00"}));
+    QTest::keyClick(Keybox(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(Tape(), QStringList{"1000"});
+    EXPECT_EQ(Result(), "1000");
+    // The states of the last opening rule: with Rollback disabled the key is the field's.
+    Tape(QStringLiteral("1"));
+    Run("rollbackmenu");  // tape empty now
+    OpenEditMenu();
+    EXPECT_FALSE(Enabled("rollbackmenu"));
+}
+
+TEST_F(CommandsTest, RollbackSequences) {
+    Tape(QStringLiteral("1000+500"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    window->Mathpanel()->Decimaloption(1)->click();
+    EXPECT_EQ(Result(), "1500");
+    Tape(QStringLiteral("+1"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    EXPECT_EQ(Result(), "1501");
+    Run("rollbackmenu");
+    EXPECT_EQ(Result(), "1,500.00");  // as the line was written, in two decimals
+    Run("rollbackmenu");
+    EXPECT_EQ(Result(), "1000");
+    Run("rollbackmenu");
+    EXPECT_TRUE(Tape().isEmpty());
+    EXPECT_TRUE(Result().isEmpty());
+    EXPECT_EQ(window->Mathpanel()->LastValue(), 1000.0f);
+    Run("rollbackmenu");  // an empty tape stays empty
+    EXPECT_TRUE(Keybox()->hasFocus());
+}
+
+TEST_F(CommandsTest, DecimalsRoundTrip) {
+    window->Mathpanel()->Decimaloption(1)->click();
+    EXPECT_EQ(Result(), "0");
+    window->Mathpanel()->Decimaloption(0)->click();
+    EXPECT_EQ(Result(), "0.00");
+    Tape(QStringLiteral("1000"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    EXPECT_EQ(Tape(), QStringList{"+1000=1,000.00"});
+
+    Tape(QStringLiteral("-900+0.1"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    EXPECT_EQ(Result(), "100.10");
+    window->Mathpanel()->Decimaloption(1)->click();
+    EXPECT_EQ(Result(), "100.1");
+    EXPECT_DOUBLE_EQ(window->Mathpanel()->LastResult(), 100.1);
+}
+
+TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
+    QLineEdit* result = window->Mathpanel()->Mathresult();
+    result->setText(QStringLiteral("5.00"));
+    result->setFocus();
+    QTest::keyClicks(result, QStringLiteral("7"));
+    EXPECT_EQ(Keybox()->text(), "7");
+    EXPECT_EQ(result->text(), "5.00");
+    EXPECT_TRUE(Keybox()->hasFocus());
+}
+
+TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
+    window->Mathpanel()->PBGrid()->show();
+    Field("Field(0)")->setFocus();
+    Keybox()->setFocus();
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Instructions"))->text(),
+              "Available functions are: \r\n       +  -  *  x  %  /  ^  R.\r\n'Percentages' are "
+              "entered in full, e.g. 10% for ten percent (not 0.10%).");
+    EXPECT_FALSE(window->Mathpanel()->PBGrid()->isVisible());
+    EXPECT_EQ(window->LastField(), Keybox());
+}
+
+TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
+    QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
+    Tape(QStringLiteral("5+5"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    TypeInto(QStringLiteral("Field(0)"), QStringLiteral("10"));
+    TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
+    TypeInto(QStringLiteral("Field(3)"), QStringLiteral("2"));
+    WorksheetPanel& sheet = *window->CFlowpanel();
+    sheet.Inputfield()->setFocus();
+    for (const char* entry : {"-1000", "400", "1", "2", "3", "4", "5"}) {
+        QTest::keyClicks(sheet.Inputfield(), QString::fromLatin1(entry));
+        QTest::keyClick(sheet.Inputfield(), Qt::Key_Return);
+    }
+    sheet.InsertRow();
+    TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
+    QTest::mouseClick(window->Button(9), Qt::LeftButton);
+    ASSERT_TRUE(window->Mathpanel()->PBGrid()->isVisible());
+
+    Run("clearmenu");
+    EXPECT_TRUE(Tape().isEmpty());
+    EXPECT_TRUE(Result().isEmpty());
+    EXPECT_EQ(window->Mathpanel()->LastValue(), 0.0f);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(window->Field(i)->text().isEmpty()) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(window->Button(i)->isEnabled()) << i;
+    EXPECT_FALSE(sheet.Gridbutton(0)->isEnabled());
+    EXPECT_EQ(sheet.Rows(), 104);
+    for (int row = 1; row < sheet.Rows(); ++row) {
+        EXPECT_TRUE(sheet.CellText(row, 0).isEmpty() && sheet.CellText(row, 1).isEmpty()) << row;
+    }
+    EXPECT_EQ(sheet.CurrentRow(), 1);
+    EXPECT_EQ(sheet.TopRow(), 1);
+    EXPECT_EQ(sheet.VScroll1()->value(), 0);
+    EXPECT_EQ(sheet.Periodbox()->text(), "Period 0");
+    EXPECT_TRUE(sheet.Inputfield()->text().isEmpty());
+    EXPECT_FALSE(window->Mathpanel()->PBGrid()->isVisible());
+    EXPECT_FALSE(window->MenuItem(QStringLiteral("Filesave"))->isEnabled());
+    EXPECT_TRUE(Keybox()->hasFocus());
+    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
+    // The next entry starts from 0.
+    Tape(QStringLiteral("7"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    EXPECT_EQ(Tape(), QStringList{"7"});
+}
+
+TEST_F(CommandsTest, SwitchSidesTwiceRestoresEveryPlace) {
+    const std::pair<const char*, int> switched[] = {
+        {"Termsframe", 4020}, {"Dayspanel", 6300}, {"Modeframe", 7140}, {"Calcpanel", 4020},
+        {"CFlowpanel", 4020}, {"Mathpanel", 180},  {"Thebutton(0)", 180}, {"Thebutton(5)", 1980}};
+    // Every named control, so the inner parts of grids and lists are left out.
+    auto places = [&] {
+        QMap<QString, QRect> named;
+        for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+            if (!control->accessibleDescription().isEmpty() && control != window->Yellowbox()) {
+                named[control->accessibleDescription()] = control->geometry();
+            }
+        }
+        return named;
+    };
+    const QMap<QString, QRect> before = places();
+    Run("mnuSwitch");
+    for (const auto& [name, left] : switched) {
+        EXPECT_EQ(Control(QString::fromLatin1(name))->x(), TwipsToPixels(left)) << name;
+    }
+    EXPECT_EQ(window->Yellowbox()->x(), TwipsToPixels(-1000));
+    EXPECT_TRUE(window->Thebutton(0)->isVisible());
+    Run("mnuSwitch");
+    EXPECT_EQ(places(), before);
+}
+
+TEST_F(CommandsTest, StayOnTopOnceAndForAll) {
+    Run("mnuStayonTop");
+    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
+    ASSERT_EQ(platform.placedOnTop.size(), 1u);
+    EXPECT_EQ(platform.placedOnTop[0], QPoint(0, 0));
+    Run("mnuStayonTop");
+    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
+    EXPECT_EQ(platform.placedOnTop.size(), 1u);
+}
+
+TEST_F(CommandsTest, TipsFollowTheHoveredButton) {
+    QLabel* tip = window->Yellowbox();
+    MoveOver(window->Thebutton(3));
+    EXPECT_EQ(tip->text(), "Date Calcs");
+    EXPECT_EQ(tip->x(), window->Thebutton(3)->x());
+    MoveOver(window->Thebutton(4));
+    EXPECT_EQ(tip->text(), "Trigonometry");
+    EXPECT_EQ(tip->x(), window->Thebutton(4)->x());
+    MoveOver(window->Calcpanel());  // a panel keeps the tip
+    EXPECT_EQ(tip->text(), "Trigonometry");
+    MoveOver(window->centralWidget(), {470, 50});  // the bare window empties it
+    EXPECT_TRUE(tip->text().isEmpty());
+}
+
+TEST_F(CommandsTest, DueFrameHidesOverTheWorksheet) {
+    QWidget* due = Control(QStringLiteral("Modeframe"));
+    MoveOver(window->CFlowpanel());
+    EXPECT_FALSE(due->isVisible());
+    MoveOver(window->CFlowpanel()->CFGrid());  // its controls change nothing
+    EXPECT_FALSE(due->isVisible());
+    MoveOver(window->Mathpanel());
+    EXPECT_TRUE(due->isVisible());
+    MoveOver(window->CFlowpanel());
+    MoveOver(window->centralWidget(), {470, 50});
+    EXPECT_TRUE(due->isVisible());
+}
+
+TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
+    Tape(QStringLiteral("1+2"));
+    QTest::keyClick(Keybox(), Qt::Key_Return);
+    const QImage raised = window->Thebutton(1)->pixmap().toImage();
+    QTest::mousePress(window->Thebutton(1), Qt::LeftButton);
+    EXPECT_NE(window->Thebutton(1)->pixmap().toImage(), raised);
+    QTest::mouseRelease(window->Thebutton(1), Qt::LeftButton);
+    EXPECT_EQ(window->Thebutton(1)->pixmap().toImage(), raised);
+    EXPECT_EQ(Tape(), QStringList{"1"});  // rolled back
+    EXPECT_GE(platform.pendingEventRuns, 1);
+
+    QTest::mouseClick(window->Thebutton(0), Qt::LeftButton);
+    EXPECT_TRUE(Tape().isEmpty());
+    QTest::mouseClick(window->Thebutton(5), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CommandsTest, HelpTechInfoAndSupport) {
+    QTest::keyClick(Keybox(), Qt::Key_F1);
+    Run("helpsubmenu");
+    ASSERT_EQ(platform.helpShown.size(), 2u);
+    EXPECT_EQ(platform.helpShown[0].first, "/opt/quorvex/quorvex.hlp");
+
+    Run("mnuTechInfo");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Application Quorvex v4.2 (18-Apr-97)");
+    EXPECT_EQ(platform.messages[0].title, "TechInfo");
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+
+    Run("mnuTechSupp");
+    Run("mnuTechSupp");
+    int supportWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == "Support" && top->isVisible()) ++supportWindows;
+    }
+    EXPECT_EQ(supportWindows, 1);
+}
+
+}  // namespace
+}  // namespace quorvex::testing
