@@ -21,9 +21,9 @@ QString SupportNotice() {
     const QStringList paragraphs = {
         QStringLiteral("For technical support....."),
         QStringLiteral("During the first 90 days after you install Quorvex, send your question "
-                       "with the support request form that came with your copy. Please give the "
-                       "version and date shown by Help, TechInfo, what you typed and what the "
-                       "program showed."),
+                       "in writing to whoever supplied your copy. Please give the version and "
+                       "date shown by Help, TechInfo, what you typed and what the program "
+                       "showed."),
         QStringLiteral("After the first 90 days, users of the current version are supported in "
                        "the same way."),
         QStringLiteral("Requests are normally answered within 24 hours."),
