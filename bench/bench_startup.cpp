@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include "app/control_style.h"
 #include "app/main_window.h"
@@ -20,21 +19,32 @@
 
 namespace {
 
-int ControlCount(const QWidget& window) { return int(window.findChildren<QWidget*>().size()); }
+int ControlCount(const QWidget& window) {
+    return int(window.findChildren<QWidget*>().size());
+}
 
 // A plain window with `controls` simple widgets placed by hand and a menu bar.
 std::unique_ptr<QMainWindow> BareWindow(int controls) {
     auto window = std::make_unique<QMainWindow>();
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
-    for (int i = 0; i < 4; ++i) window->menuBar()->addMenu(QStringLiteral("Menu"))->addAction("Item");
+    for (int i = 0; i < 4; ++i)
+        window->menuBar()->addMenu(QStringLiteral("Menu"))->addAction("Item");
     for (int i = 0; i < controls; ++i) {
         QWidget* control = nullptr;
         switch (i % 4) {
-            case 0: control = new QLabel(QStringLiteral("Label"), client); break;
-            case 1: control = new QLineEdit(client); break;
-            case 2: control = new QPushButton(QStringLiteral("Button"), client); break;
-            default: control = new QRadioButton(QStringLiteral("Option"), client); break;
+            case 0:
+                control = new QLabel(QStringLiteral("Label"), client);
+                break;
+            case 1:
+                control = new QLineEdit(client);
+                break;
+            case 2:
+                control = new QPushButton(QStringLiteral("Button"), client);
+                break;
+            default:
+                control = new QRadioButton(QStringLiteral("Option"), client);
+                break;
         }
         control->setGeometry((i % 8) * 60, (i / 8) * 22, 58, 20);
     }
