@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QPalette>
+#include <QTableWidget>
 #include <QWidget>
 
 #include "app/control_names.h"
@@ -12,7 +12,9 @@
 
 namespace quorvex {
 
-void ApplyProgramStyle() { QApplication::setStyle(QStringLiteral("Windows")); }
+void ApplyProgramStyle() {
+    QApplication::setStyle(QStringLiteral("Windows"));
+}
 
 QFont SansFont(double pointSize, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));

@@ -30,8 +30,7 @@
 
 namespace quorvex {
 
-MainWindow::MainWindow(Platform& platform, const QString& executablePath)
-    : platform_(platform) {
+MainWindow::MainWindow(Platform& platform, const QString& executablePath) : platform_(platform) {
     setObjectName(QStringLiteral("Math"));
     setAccessibleDescription(QStringLiteral("Math"));
     setWindowTitle(QStringLiteral("Quorvex "));
@@ -46,21 +45,23 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath)
     wireCommands();
     buildToolbarLooks();
     watchTextFields();
-    solverCommands_ = std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_,
-                                                       Field(5), mathPanel_->PBGrid(),
-                                                       values_.percentScale);
+    solverCommands_ =
+        std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_, Field(5),
+                                         mathPanel_->PBGrid(), values_.percentScale);
     worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
         platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->Resultbox(),
         Thelabel(3), mathPanel_->PBGrid());
     for (int index = 0; index < 10; ++index) {
-        connect(Button(index), &QPushButton::clicked, this, [this, index] { onButtonClicked(index); });
+        connect(Button(index), &QPushButton::clicked, this,
+                [this, index] { onButtonClicked(index); });
     }
     startUp(executablePath);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) returningFromOutside_ = true;
+                if (state != Qt::ApplicationActive)
+                    returningFromOutside_ = true;
             });
 }
 
@@ -110,14 +111,16 @@ void MainWindow::startUp(const QString& executablePath) {
     setWindowTitle(QStringLiteral(" ") + values_.versionText);
 
     // So that the numeric keypad types digits into the entry fields.
-    if (!platform_.IsNumLockOnOrHeld()) platform_.SwitchNumLockOn();
+    if (!platform_.IsNumLockOnOrHeld())
+        platform_.SwitchNumLockOn();
 
     mathPanel_->Keybox()->setFocus(Qt::OtherFocusReason);
 }
 
 std::string MainWindow::userSettingsFile() const {
     const QString folder = platform_.UserConfigFolder();
-    if (folder.isEmpty()) return {};
+    if (folder.isEmpty())
+        return {};
     const std::string& beside = values_.iniFile;
     return folder.toStdString() + beside.substr(beside.find_last_of('/'));
 }
@@ -126,8 +129,8 @@ void MainWindow::SaveSettings() {
     const PeriodSettings settings{std::int16_t(options_->SelectedDue()),
                                   std::int16_t(options_->SelectedTerms()),
                                   std::int16_t(options_->SelectedDays())};
-    const SettingsSaveResult saved = SavePeriodSettings(
-        SettingsFileToWrite(values_.iniFile, userSettingsFile()), settings);
+    const SettingsSaveResult saved =
+        SavePeriodSettings(SettingsFileToWrite(values_.iniFile, userSettingsFile()), settings);
     // A save that silently did nothing would leave the user believing it worked.
     if (!saved.ok) {
         platform_.ShowMessage(QString::fromStdString(saved.error), {}, MessageIcon::Exclamation,
@@ -142,7 +145,8 @@ void MainWindow::wireFieldEntry() {
     QLineEdit* worksheetRate = Field(5);
     new FieldEntryRules(worksheetRate, Thelabel(5), false, noteField);
     connect(worksheetRate, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.size() < 2) cashFlowPanel_->RecomputeSolveButtons();
+        if (text.size() < 2)
+            cashFlowPanel_->RecomputeSolveButtons();
         // The rate-dependent analyses need a rate.
         const bool hasRate = !text.trimmed().isEmpty();
         Button(6)->setEnabled(hasRate);
@@ -212,13 +216,13 @@ void MainWindow::onButtonClicked(int index) {
 void MainWindow::placeWindow() {
     resize(TwipsToPixels(8325), TwipsToPixels(6225) + menuBar()->sizeHint().height());
     const QSize screen = platform_.ScreenSize();
-    const WindowPlace place =
-        MainWindowPlace(PixelsToTwips(screen.width()), kOuterWidthTwips);
+    const WindowPlace place = MainWindowPlace(PixelsToTwips(screen.width()), kOuterWidthTwips);
     move(TwipsToPixels(place.left), TwipsToPixels(place.top));
 }
 
 void MainWindow::Activate() {
-    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     mathPanel_->Keybox()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -236,7 +240,8 @@ void MainWindow::changeEvent(QEvent* event) {
         // it has already put the focus where it belongs. Coming back from
         // another program leaves the focus where the user left it (or clicks).
         const bool fromOwnWindow = !returningFromModal_ && !returningFromOutside_;
-        if (fromOwnWindow || !activatedOnce_) Activate();
+        if (fromOwnWindow || !activatedOnce_)
+            Activate();
         activatedOnce_ = true;
         returningFromModal_ = false;
         returningFromOutside_ = false;
@@ -248,7 +253,8 @@ void MainWindow::EndProgram() {
     // Hiding rather than closing: the side windows' own closing handling must
     // not run when the program ends.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this) window->hide();
+        if (window != this)
+            window->hide();
     }
     hide();
     QCoreApplication::quit();
@@ -260,7 +266,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 QLabel* MainWindow::Thelabel(int index) const {
-    if (index < 5) return cashFlowPanel_->Thelabel(index);
+    if (index < 5)
+        return cashFlowPanel_->Thelabel(index);
     return index == 5 ? worksheetPanel_->Thelabel5() : mathPanel_->Thelabel6();
 }
 
@@ -272,6 +279,8 @@ QPushButton* MainWindow::Button(int index) const {
     return index < 5 ? cashFlowPanel_->Button(index) : worksheetPanel_->Button(index);
 }
 
-QAction* MainWindow::MenuItem(const QString& name) const { return findChild<QAction*>(name); }
+QAction* MainWindow::MenuItem(const QString& name) const {
+    return findChild<QAction*>(name);
+}
 
 }  // namespace quorvex

@@ -62,22 +62,24 @@ void MainWindow::updateEditMenu() {
     const bool amountColumn =
         tag != QStringLiteral("Special") || worksheetPanel_->CurrentColumn() == 0;
     MenuItem(QStringLiteral("Editinvert"))
-        ->setEnabled(field != nullptr && IsNumberText(field->text().toStdString()) &&
-                     amountColumn);
+        ->setEnabled(field != nullptr && IsNumberText(field->text().toStdString()) && amountColumn);
     MenuItem(QStringLiteral("rollbackmenu"))->setEnabled(mathPanel_->Papertape()->count() > 0);
     MenuItem(QStringLiteral("mnuPastePi"))->setEnabled(true);
     MenuItem(QStringLiteral("clearmenu"))->setEnabled(true);
 }
 
 void MainWindow::undoEdit() {
-    if (QLineEdit* field = focusedField()) field->undo();
+    if (QLineEdit* field = focusedField())
+        field->undo();
 }
 
 void MainWindow::copyEdit(bool cut) {
     QLineEdit* field = focusedField();
-    if (field == nullptr) return;
+    if (field == nullptr)
+        return;
     platform_.SetClipboardText(field->selectedText());
-    if (cut && field->hasSelectedText()) field->del();
+    if (cut && field->hasSelectedText())
+        field->del();
 }
 
 void MainWindow::pasteEdit() {
@@ -90,7 +92,8 @@ void MainWindow::pasteEdit() {
 
 void MainWindow::invertEdit() {
     QLineEdit* field = focusedField();
-    if (field == nullptr) return;
+    if (field == nullptr)
+        return;
     if (!field->hasSelectedText()) {
         if (const auto inverted = InvertedNumberText(field->text().toStdString())) {
             field->setText(QString::fromStdString(*inverted));
@@ -100,10 +103,13 @@ void MainWindow::invertEdit() {
     }
 }
 
-void MainWindow::pastePi() { mathPanel_->Keybox()->setText(QStringLiteral("3.14159265")); }
+void MainWindow::pastePi() {
+    mathPanel_->Keybox()->setText(QStringLiteral("3.14159265"));
+}
 
 void MainWindow::SwitchSides() {
-    for (QLabel* button : toolbarButtons_) button->hide();
+    for (QLabel* button : toolbarButtons_)
+        button->hide();
     yellowBox_->move(TwipsToPixels(-1000), yellowBox_->y());
     platform_.ProcessPendingEvents();
 
@@ -117,11 +123,14 @@ void MainWindow::SwitchSides() {
     const bool designArrangement = PixelsToTwips(options_->Termsframe()->x()) < 500;
     const int financeMove = designArrangement ? financeShift : -financeShift;
     const int mathMove = designArrangement ? -mathShift : mathShift;
-    for (QLabel* button : toolbarButtons_) button->move(button->x() + mathMove, button->y());
-    for (QWidget* control : financeSide) control->move(control->x() + financeMove, control->y());
+    for (QLabel* button : toolbarButtons_)
+        button->move(button->x() + mathMove, button->y());
+    for (QWidget* control : financeSide)
+        control->move(control->x() + financeMove, control->y());
     mathPanel_->move(mathPanel_->x() + mathMove, mathPanel_->y());
 
-    for (QLabel* button : toolbarButtons_) button->show();
+    for (QLabel* button : toolbarButtons_)
+        button->show();
 }
 
 void MainWindow::StayOnTop() {
@@ -130,11 +139,13 @@ void MainWindow::StayOnTop() {
     QAction* item = MenuItem(QStringLiteral("mnuStayonTop"));
     const bool wasOn = !item->isChecked();
     item->setChecked(true);
-    if (!wasOn) platform_.PlaceOnTop(this, QPoint(0, 0));
+    if (!wasOn)
+        platform_.PlaceOnTop(this, QPoint(0, 0));
 }
 
 void MainWindow::watchTextFields() {
-    for (QLineEdit* field : client_->findChildren<QLineEdit*>()) field->installEventFilter(this);
+    for (QLineEdit* field : client_->findChildren<QLineEdit*>())
+        field->installEventFilter(this);
 }
 
 bool MainWindow::menuShortcutWins(const QKeyEvent& key) const {
@@ -152,7 +163,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // An enabled menu command takes its key before the field's own editing
         // meaning of it (Ctrl+K, Ctrl+Z, Shift+Del ...); a disabled one leaves
         // the key to the field.
-        if (menuShortcutWins(*static_cast<QKeyEvent*>(event))) return true;
+        if (menuShortcutWins(*static_cast<QKeyEvent*>(event)))
+            return true;
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* field = qobject_cast<QLineEdit*>(watched);

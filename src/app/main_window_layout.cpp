@@ -94,13 +94,17 @@ void MainWindow::setFocusOrder() {
                              Button(6),
                              cashFlowPanel_->Resultbox(),
                              mathPanel_->Mathresult()};
-    for (int i = 1; i <= 4; ++i) order.append(options_->Termsoption(i));
-    for (int i = 0; i <= 2; ++i) order.append(options_->Daysoption(i));
-    for (int i = 1; i <= 2; ++i) order.append(options_->Duebutton(i));
+    for (int i = 1; i <= 4; ++i)
+        order.append(options_->Termsoption(i));
+    for (int i = 0; i <= 2; ++i)
+        order.append(options_->Daysoption(i));
+    for (int i = 1; i <= 2; ++i)
+        order.append(options_->Duebutton(i));
     order.append(mathPanel_->PBGrid());
 
     worksheetPanel_->VScroll1()->setFocusPolicy(Qt::StrongFocus);
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace quorvex

@@ -44,8 +44,8 @@ void MainWindow::buildMenus() {
     connect(addItem(file, QStringLiteral("mnuSaveSettings"), QStringLiteral("Save &Settings")),
             &QAction::triggered, this, &MainWindow::SaveSettings);
     file->addSeparator();
-    connect(addItem(file, QStringLiteral("fileexit"), QStringLiteral("E&xit")),
-            &QAction::triggered, this, &MainWindow::EndProgram);
+    connect(addItem(file, QStringLiteral("fileexit"), QStringLiteral("E&xit")), &QAction::triggered,
+            this, &MainWindow::EndProgram);
 
     QMenu* edit = addMenu(QStringLiteral("Editmenu"), QStringLiteral("&Edit"));
     addItem(edit, QStringLiteral("Undoedit"), QStringLiteral("&Undo"),

@@ -32,8 +32,8 @@ void MainWindow::buildToolbarLooks() {
         button->setMouseTracking(true);
         button->installEventFilter(this);
     }
-    for (QWidget* area : std::array<QWidget*, 4>{client_, cashFlowPanel_, worksheetPanel_,
-                                                 mathPanel_}) {
+    for (QWidget* area :
+         std::array<QWidget*, 4>{client_, cashFlowPanel_, worksheetPanel_, mathPanel_}) {
         area->setMouseTracking(true);
         area->installEventFilter(this);
     }
@@ -59,7 +59,8 @@ void MainWindow::runToolbarAction(int index) {
 void MainWindow::hoverToolbarButton(int index) {
     yellowBox_->setText(QString::fromLatin1(kTips[index]));
     const int left = toolbarButtons_[index]->x();
-    if (yellowBox_->x() != left) yellowBox_->move(left, yellowBox_->y());
+    if (yellowBox_->x() != left)
+        yellowBox_->move(left, yellowBox_->y());
 }
 
 bool MainWindow::handleToolbarEvent(QObject* watched, QEvent* event) {
@@ -90,7 +91,8 @@ bool MainWindow::handleToolbarEvent(QObject* watched, QEvent* event) {
                 return false;
         }
     }
-    if (event->type() != QEvent::MouseMove) return false;
+    if (event->type() != QEvent::MouseMove)
+        return false;
     // Only the bare area counts: a move that a control passed on is not one.
     auto* area = static_cast<QWidget*>(watched);
     if (area->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) != nullptr) {

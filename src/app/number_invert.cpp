@@ -5,7 +5,8 @@
 namespace quorvex {
 
 std::optional<std::string> InvertedNumberText(std::string_view text) {
-    if (!IsNumberText(text)) return std::nullopt;
+    if (!IsNumberText(text))
+        return std::nullopt;
     return PlainText(0.0 - NumberFromText(text));
 }
 

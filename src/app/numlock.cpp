@@ -19,11 +19,14 @@ Display* X11Display() {
 
 bool NumLockOnOrHeld() {
     Display* display = X11Display();
-    if (display == nullptr) return true;
+    if (display == nullptr)
+        return true;
     const unsigned int mask = XkbKeysymToModifiers(display, XK_Num_Lock);
     XkbStateRec state{};
-    if (mask == 0 || XkbGetState(display, XkbUseCoreKbd, &state) != Success) return true;
-    if ((state.locked_mods & mask) != 0) return true;
+    if (mask == 0 || XkbGetState(display, XkbUseCoreKbd, &state) != Success)
+        return true;
+    if ((state.locked_mods & mask) != 0)
+        return true;
 
     // Held down: the key's bit in the keymap of pressed keys.
     const KeyCode code = XKeysymToKeycode(display, XK_Num_Lock);
@@ -34,9 +37,11 @@ bool NumLockOnOrHeld() {
 
 void SetNumLockOn() {
     Display* display = X11Display();
-    if (display == nullptr) return;
+    if (display == nullptr)
+        return;
     const unsigned int mask = XkbKeysymToModifiers(display, XK_Num_Lock);
-    if (mask == 0) return;
+    if (mask == 0)
+        return;
     // Only the NumLock lock bit changes; every other modifier stays as it is.
     XkbLockModifiers(display, XkbUseCoreKbd, mask, mask);
     XFlush(display);

@@ -49,9 +49,11 @@ MessageAnswer QtPlatform::ShowMessage(const QString& text, const QString& title,
     }
     // A busy pointer must not hide the box's buttons behind an hourglass.
     const bool wasBusy = busy_;
-    if (wasBusy) QGuiApplication::restoreOverrideCursor();
+    if (wasBusy)
+        QGuiApplication::restoreOverrideCursor();
     const int answer = box.exec();
-    if (wasBusy) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (wasBusy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     switch (answer) {
         case QMessageBox::Cancel:
             return MessageAnswer::Cancel;
@@ -66,9 +68,13 @@ MessageAnswer QtPlatform::ShowMessage(const QString& text, const QString& title,
     }
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+    QApplication::beep();
+}
 
-QString QtPlatform::ClipboardText() { return QGuiApplication::clipboard()->text(); }
+QString QtPlatform::ClipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
 
 void QtPlatform::SetClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
@@ -84,14 +90,21 @@ QSize QtPlatform::ScreenSize() {
     return screen != nullptr ? screen->size() : QSize(800, 600);
 }
 
-bool QtPlatform::IsNumLockOnOrHeld() { return NumLockOnOrHeld(); }
+bool QtPlatform::IsNumLockOnOrHeld() {
+    return NumLockOnOrHeld();
+}
 
-void QtPlatform::SwitchNumLockOn() { SetNumLockOn(); }
+void QtPlatform::SwitchNumLockOn() {
+    SetNumLockOn();
+}
 
-void QtPlatform::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
 void QtPlatform::SetBusyPointer(bool busy) {
-    if (busy == busy_) return;
+    if (busy == busy_)
+        return;
     busy_ = busy;
     if (busy) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -4,14 +4,17 @@ namespace quorvex {
 
 ProgramPaths ProgramPathsFor(const std::string& executablePath) {
     const auto slash = executablePath.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string() : executablePath.substr(0, slash);
+    std::string folder =
+        slash == std::string::npos ? std::string() : executablePath.substr(0, slash);
     std::string fileName =
         slash == std::string::npos ? executablePath : executablePath.substr(slash + 1);
-    if (folder.empty() || folder.back() != '/') folder += '/';
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
 
     // The file name without its extension; a leading dot is part of the name.
     const auto dot = fileName.find_last_of('.');
-    if (dot != std::string::npos && dot > 0) fileName.erase(dot);
+    if (dot != std::string::npos && dot > 0)
+        fileName.erase(dot);
 
     return {folder, folder + fileName + ".ini", folder + fileName + ".hlp"};
 }

@@ -9,14 +9,16 @@ namespace {
 
 std::string_view TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace
 
 std::string CellTextForEntry(std::string_view entry, int column) {
-    if (column == 0 && IsNumberText(entry)) return FormatValue(NumberFromText(entry), "Standard");
+    if (column == 0 && IsNumberText(entry))
+        return FormatValue(NumberFromText(entry), "Standard");
     return std::string(entry);
 }
 
@@ -30,14 +32,18 @@ std::string EntryTextForCell(std::string_view cell) {
 
 bool IsAcceptableEntry(std::string_view entry) {
     std::string_view text = TrimSpaces(entry);
-    if (text.empty()) return true;
-    if (text.front() == '$') text.remove_prefix(1);
+    if (text.empty())
+        return true;
+    if (text.front() == '$')
+        text.remove_prefix(1);
     return IsNumberText(text);
 }
 
 bool AcceptsWorksheetCharacter(char character, int column) {
-    if (character >= '0' && character <= '9') return true;
-    if (character == '-') return column == 0;
+    if (character >= '0' && character <= '9')
+        return true;
+    if (character == '-')
+        return column == 0;
     return character == ',' || character == '.' || character == '/';
 }
 

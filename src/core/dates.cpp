@@ -130,7 +130,7 @@ struct Number {
 // A left-to-right reader over the text. Every field of a date or time has at
 // most four digits, so a longer run of digits is no field and values stay small.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     bool AtEnd() const { return pos_ == text_.size(); }
@@ -184,7 +184,7 @@ class Reader {
         return pos_ != start;
     }
 
-  private:
+private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };

@@ -55,7 +55,7 @@ double DaysBetween(DateValue from, DateValue to);
 
 // Where today and now come from, so that tests can fix the date.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // The local date and time as a serial day number.
     virtual DateValue Now() const = 0;
@@ -64,17 +64,17 @@ class Clock {
 
 // The machine's local clock.
 class SystemClock final : public Clock {
-  public:
+public:
     DateValue Now() const override;
 };
 
 // A clock that always tells the time it was given.
 class FixedClock final : public Clock {
-  public:
+public:
     explicit FixedClock(DateValue now) : now_(now) {}
     DateValue Now() const override { return now_; }
 
-  private:
+private:
     DateValue now_;
 };
 

@@ -42,7 +42,9 @@ struct Step {
     std::string_view prefix;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 float ToFloat(double value) {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
@@ -55,12 +57,14 @@ float ToFloat(double value) {
 // operation (a letter, a blank or "=" in front) is refused like any other
 // unreadable entry rather than silently repeating the last result.
 Step ParseEntry(const std::string& entry) {
-    if (entry == "r" || entry == "R") return {Operation::SquareRoot, 0, ""};
+    if (entry == "r" || entry == "R")
+        return {Operation::SquareRoot, 0, ""};
     if (entry.back() == '%') {
         const float percent = ReadTapeNumber(std::string_view(entry).substr(0, entry.size() - 1));
         return {Operation::Multiply, percent / 100.0f, "*"};
     }
-    if (IsDigit(entry.front())) return {Operation::Add, ReadTapeNumber(entry), "+"};
+    if (IsDigit(entry.front()))
+        return {Operation::Add, ReadTapeNumber(entry), "+"};
 
     std::optional<Operation> operation;
     switch (entry.front()) {
@@ -101,12 +105,14 @@ double Apply(Operation operation, float current, float operand) {
         case Operation::Multiply:
             return ToFloat(double(current) * double(operand));
         case Operation::Divide:
-            if (operand == 0) throw CalcError("Division by zero.");
+            if (operand == 0)
+                throw CalcError("Division by zero.");
             return ToFloat(double(current) / double(operand));
         case Operation::Power:
             return ToFloat(std::pow(double(current), double(operand)));
         case Operation::SquareRoot:
-            if (current < 0) throw CalcError("Square root of a negative number.");
+            if (current < 0)
+                throw CalcError("Square root of a negative number.");
             // Left in double: the root is not rounded to a float.
             return std::sqrt(double(current));
     }
@@ -115,7 +121,9 @@ double Apply(Operation operation, float current, float operand) {
 
 }  // namespace
 
-float ReadTapeNumber(std::string_view text) { return ToFloat(NumberFromText(text)); }
+float ReadTapeNumber(std::string_view text) {
+    return ToFloat(NumberFromText(text));
+}
 
 std::string TapeDisplayText(double value, Decimals decimals) {
     return decimals == Decimals::Two ? FormatValue(value, "Standard") : PlainText(value);
@@ -126,16 +134,19 @@ TapeEvaluation EvaluateTapeEntry(const TapeInput& input) {
     result.entry = input.entry;
     try {
         const float current = input.resultText.empty() ? 0.0f : ReadTapeNumber(input.resultText);
-        if (input.entry.empty()) return result;
+        if (input.entry.empty())
+            return result;
 
-        if (result.entry.front() == '.') result.entry = "0" + result.entry;
+        if (result.entry.front() == '.')
+            result.entry = "0" + result.entry;
         result.lastValueReset = true;
 
         const Step step = ParseEntry(result.entry);
         double value = Apply(step.operation, current, step.operand);
         // Cut downwards to five decimals: a floor, so -1/3 becomes -0.33334.
         value = std::floor(value * 100000.0) / 100000.0;
-        if (value == 0) value = 0;  // no "-0" on the tape
+        if (value == 0)
+            value = 0;  // no "-0" on the tape
 
         result.resultText = TapeDisplayText(value, input.decimals);
         result.lastValue = static_cast<float>(value);

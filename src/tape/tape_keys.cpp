@@ -15,9 +15,11 @@ KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key) {
         if (std::string_view("+/:-*Xx").find(key) != std::string_view::npos) {
             return KeyAction::Prefix;
         }
-        if (key == '%') return KeyAction::Append;
+        if (key == '%')
+            return KeyAction::Append;
     }
-    if (isEnter || key == '=') return KeyAction::Evaluate;
+    if (isEnter || key == '=')
+        return KeyAction::Evaluate;
     return KeyAction::Insert;
 }
 

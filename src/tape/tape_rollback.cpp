@@ -8,9 +8,11 @@ namespace quorvex::tape {
 
 std::string RestoredResultText(std::string_view tapeLine) {
     const auto equals = tapeLine.find('=');
-    std::string_view text = equals == std::string_view::npos ? tapeLine : tapeLine.substr(equals + 1);
+    std::string_view text =
+        equals == std::string_view::npos ? tapeLine : tapeLine.substr(equals + 1);
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 

@@ -21,7 +21,8 @@ protected:
     // Fills the solver fields: rate, PV, FV, periods, PMT; an empty text stays empty.
     void Fill(const std::array<const char*, 5>& texts) {
         for (int i = 0; i < 5; ++i) {
-            if (*texts[i] != '\0') TypeInto(QStringLiteral("Field(%1)").arg(i), texts[i]);
+            if (*texts[i] != '\0')
+                TypeInto(QStringLiteral("Field(%1)").arg(i), texts[i]);
         }
     }
 };
@@ -35,26 +36,56 @@ TEST_F(CashFlowPanelTest, WorkedExamplesGiveTheirLines) {
         const char* line;
     };
     const Case cases[] = {
-        {"Termsoption(3)", "Duebutton(1)", {"12", "10000", "", "12", ""}, 4,
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"12", "10000", "", "12", ""},
+         4,
          "Payment per Month = $888.49"},
-        {"Termsoption(3)", "Duebutton(2)", {"12", "10000", "", "12", ""}, 4,
+        {"Termsoption(3)",
+         "Duebutton(2)",
+         {"12", "10000", "", "12", ""},
+         4,
          "Payment per Month = $879.69"},
-        {"Termsoption(3)", "Duebutton(1)", {"", "10000", "", "12", "888.49"}, 0,
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"", "10000", "", "12", "888.49"},
+         0,
          "Rate = 12.00% per annum"},
-        {"Termsoption(3)", "Duebutton(1)", {"12", "10000", "", "", "888.49"}, 3,
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"12", "10000", "", "", "888.49"},
+         3,
          "Periods = 12.00 months"},
-        {"Termsoption(3)", "Duebutton(1)", {"6", "", "", "120", "100"}, 2,
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"6", "", "", "120", "100"},
+         2,
          "Future value = $16,387.93"},
-        {"Termsoption(3)", "Duebutton(1)", {"6", "", "", "120", "100"}, 1,
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"6", "", "", "120", "100"},
+         1,
          "Present value = $9,007.35"},
-        {"Termsoption(3)", "Duebutton(1)", {"12", "10,000", "5000", "12", ""}, 4,
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"12", "10,000", "5000", "12", ""},
+         4,
          "Payment per Month = $494.24"},
         {"Termsoption(3)", "Duebutton(1)", {"12", "10000", "5000", "", ""}, 3, "Review input."},
-        {"Termsoption(1)", "Duebutton(1)", {"", "100", "", "1", "450"}, 0,
+        {"Termsoption(1)",
+         "Duebutton(1)",
+         {"", "100", "", "1", "450"},
+         0,
          "Check input.  350.00%+"},
-        {"Termsoption(2)", "Duebutton(1)", {"8", "10000", "", "", "1000"}, 3,
+        {"Termsoption(2)",
+         "Duebutton(1)",
+         {"8", "10000", "", "", "1000"},
+         3,
          "Periods = 11.27 quarters"},
-        {"Termsoption(3)", "Duebutton(1)", {"12", "", "", "12.5", "100"}, 1,
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"12", "", "", "12.5", "100"},
+         1,
          "Present value = $1,169.55"},
     };
     for (const Case& c : cases) {
@@ -150,7 +181,8 @@ TEST_F(CashFlowPanelTest, FieldEntryRules) {
 TEST_F(CashFlowPanelTest, SolveButtonsFollowTheFilledFields) {
     auto enabled = [&] {
         QString state;
-        for (int i = 0; i < 5; ++i) state += window->Button(i)->isEnabled() ? '1' : '0';
+        for (int i = 0; i < 5; ++i)
+            state += window->Button(i)->isEnabled() ? '1' : '0';
         return state;
     };
     TypeInto(QStringLiteral("Field(0)"), QStringLiteral("1"));
@@ -200,7 +232,8 @@ TEST_F(CashFlowPanelTest, SettingsSurviveARestartAndKeepOtherContent) {
     Choose(QStringLiteral("Duebutton(2)"));
     window->MenuItem(QStringLiteral("mnuSaveSettings"))->trigger();
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(FileText(ini), "; my notes\n[Other]\nkey=value\n[settings]\nTERMS = 1\nDue=2\nDays=0\n");
+    EXPECT_EQ(FileText(ini),
+              "; my notes\n[Other]\nkey=value\n[settings]\nTERMS = 1\nDue=2\nDays=0\n");
 
     StartWindow(program);
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
@@ -215,7 +248,8 @@ TEST_F(CashFlowPanelTest, SettingsThatCannotBeSavedSaySo) {
     StartWindow(QString::fromStdString(folder / "file/quorvex"));
     window->MenuItem(QStringLiteral("mnuSaveSettings"))->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(platform.messages[0].text.contains(QString::fromStdString(folder / "file/quorvex.ini")))
+    EXPECT_TRUE(
+        platform.messages[0].text.contains(QString::fromStdString(folder / "file/quorvex.ini")))
         << platform.messages[0].text.toStdString();
 }
 

@@ -23,7 +23,9 @@ namespace {
 
 class CommandsTest : public MainWindowTest {
 protected:
-    QLineEdit* Field(const char* name) const { return Control<QLineEdit>(QString::fromLatin1(name)); }
+    QLineEdit* Field(const char* name) const {
+        return Control<QLineEdit>(QString::fromLatin1(name));
+    }
     QLineEdit* Keybox() const { return window->Mathpanel()->Keybox(); }
     QString Result() const { return window->Mathpanel()->Mathresult()->text(); }
     QStringList Tape() const {
@@ -33,8 +35,12 @@ protected:
         }
         return lines;
     }
-    void OpenEditMenu() { emit window->findChild<QMenu*>(QStringLiteral("Editmenu"))->aboutToShow(); }
-    bool Enabled(const char* item) const { return window->MenuItem(QString::fromLatin1(item))->isEnabled(); }
+    void OpenEditMenu() {
+        emit window->findChild<QMenu*>(QStringLiteral("Editmenu"))->aboutToShow();
+    }
+    bool Enabled(const char* item) const {
+        return window->MenuItem(QString::fromLatin1(item))->isEnabled();
+    }
     void Run(const char* item) { window->MenuItem(QString::fromLatin1(item))->trigger(); }
     void Tape(const QString& keys) {
         Keybox()->setFocus();
@@ -64,8 +70,10 @@ TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
         QLineEdit* field = Field(c.field);
         field->setText(QString::fromLatin1(c.text));
         field->setFocus();
-        if (c.selectAll) field->selectAll();
-        else field->deselect();
+        if (c.selectAll)
+            field->selectAll();
+        else
+            field->deselect();
         platform.clipboard = QString::fromLatin1(c.clipboard);
         OpenEditMenu();
         EXPECT_EQ(Enabled("Pasteedit"), c.paste) << c.field << " " << c.text;
@@ -96,14 +104,18 @@ TEST_F(CommandsTest, InvertChangesTheSign) {
         const char* expected;
     };
     const Case cases[] = {
-        {"12", 0, 0, "-12"}, {"-0.5", 0, 0, "0.5"}, {"5+3", 0, 0, "5+3"}, {"100+25", 4, 2, "100+-25"},
+        {"12", 0, 0, "-12"},
+        {"-0.5", 0, 0, "0.5"},
+        {"5+3", 0, 0, "5+3"},
+        {"100+25", 4, 2, "100+-25"},
     };
     QLineEdit* field = Field("Field(0)");
     field->setFocus();
     for (const Case& c : cases) {
         field->setText(QString::fromLatin1(c.text));
         field->setSelection(c.selectFrom, c.selectLength);
-        if (c.selectLength == 0) field->deselect();
+        if (c.selectLength == 0)
+            field->deselect();
         Run("Editinvert");
         EXPECT_EQ(field->text(), c.expected) << c.text;
     }
@@ -249,8 +261,10 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
     EXPECT_EQ(window->Mathpanel()->LastValue(), 0.0f);
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(window->Field(i)->text().isEmpty()) << i;
-    for (int i = 0; i < 10; ++i) EXPECT_FALSE(window->Button(i)->isEnabled()) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(window->Field(i)->text().isEmpty()) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(window->Button(i)->isEnabled()) << i;
     EXPECT_FALSE(sheet.Gridbutton(0)->isEnabled());
     EXPECT_EQ(sheet.Rows(), 104);
     for (int row = 1; row < sheet.Rows(); ++row) {
@@ -273,7 +287,7 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
 
 TEST_F(CommandsTest, SwitchSidesTwiceRestoresEveryPlace) {
     const std::pair<const char*, int> switched[] = {
-        {"Termsframe", 4020}, {"Dayspanel", 6300}, {"Modeframe", 7140}, {"Calcpanel", 4020},
+        {"Termsframe", 4020}, {"Dayspanel", 6300}, {"Modeframe", 7140},   {"Calcpanel", 4020},
         {"CFlowpanel", 4020}, {"Mathpanel", 180},  {"Thebutton(0)", 180}, {"Thebutton(5)", 1980}};
     // Every named control, so the inner parts of grids and lists are left out.
     auto places = [&] {
@@ -366,7 +380,8 @@ TEST_F(CommandsTest, HelpTechInfoAndSupport) {
     Run("mnuTechSupp");
     int supportWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == "Support" && top->isVisible()) ++supportWindows;
+        if (top->objectName() == "Support" && top->isVisible())
+            ++supportWindows;
     }
     EXPECT_EQ(supportWindows, 1);
 }

@@ -62,10 +62,11 @@ TEST_F(MainWindowTest, PanelsAndFramesAtTheirPlaces) {
 
 TEST_F(MainWindowTest, CaptionsAndInitialStates) {
     const char* labels[] = {"Annual %", "PV $", "FV $", "Months", "PMT $", "Annual %", "Input"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(window->Thelabel(i)->text(), labels[i]) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window->Thelabel(i)->text(), labels[i]) << i;
     const std::pair<int, const char*> buttons[] = {
-        {0, "I&RR"}, {1, "&PV"}, {2, "&FV"},    {3, "Month&s"},  {4, "PM&T"},
-        {5, "I&RR"}, {6, "&NPV"}, {7, "&FV"}, {8, "&Total"}, {9, "&Payback"}};
+        {0, "I&RR"}, {1, "&PV"},  {2, "&FV"}, {3, "Month&s"}, {4, "PM&T"},
+        {5, "I&RR"}, {6, "&NPV"}, {7, "&FV"}, {8, "&Total"},  {9, "&Payback"}};
     for (const auto& [index, caption] : buttons) {
         EXPECT_EQ(window->Button(index)->text(), caption);
         EXPECT_FALSE(window->Button(index)->isEnabled()) << index;
@@ -134,8 +135,10 @@ TEST_F(MainWindowTest, MenuItems) {
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
     }
     EXPECT_FALSE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
-    const char* menus[][2] = {
-        {"Filemenu", "&File"}, {"Editmenu", "&Edit"}, {"mnuOptions", "&Options"}, {"helpmenu", "&Help"}};
+    const char* menus[][2] = {{"Filemenu", "&File"},
+                              {"Editmenu", "&Edit"},
+                              {"mnuOptions", "&Options"},
+                              {"helpmenu", "&Help"}};
     for (const auto& menu : menus) {
         EXPECT_EQ(window->MenuItem(QString::fromLatin1(menu[0]))->text(), menu[1]);
     }
@@ -145,12 +148,12 @@ TEST_F(MainWindowTest, TabFollowsTheFocusOrder) {
     // Disabled buttons, the hidden Days frame and the hidden payback grid are
     // skipped, and of each option group only the selected option takes the
     // focus. Reaching the worksheet's entry line enables its buttons.
-    const char* cycle[] = {"Decimaloption(0)", "Papertape",     "Field(0)",      "Field(1)",
-                           "Field(2)",         "Field(3)",      "Field(4)",      "Field(5)",
-                           "VScroll1",         "Inputfield",    "Button(8)",     "Gridbutton(1)",
-                           "Gridbutton(0)",    "CFGrid",        "Resultbox",     "Mathresult",
-                           "Termsoption(3)",   "Duebutton(1)",  "Keybox",        "Decimaloption(0)",
-                           "Papertape",        "Button(5)",     "Field(0)"};
+    const char* cycle[] = {"Decimaloption(0)", "Papertape",    "Field(0)",  "Field(1)",
+                           "Field(2)",         "Field(3)",     "Field(4)",  "Field(5)",
+                           "VScroll1",         "Inputfield",   "Button(8)", "Gridbutton(1)",
+                           "Gridbutton(0)",    "CFGrid",       "Resultbox", "Mathresult",
+                           "Termsoption(3)",   "Duebutton(1)", "Keybox",    "Decimaloption(0)",
+                           "Papertape",        "Button(5)",    "Field(0)"};
     Control(QStringLiteral("Keybox"))->setFocus();
     for (const char* expected : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -17,7 +17,8 @@ protected:
     QStringList Tape() const {
         QStringList lines;
         const QListWidget* tape = window->Mathpanel()->Papertape();
-        for (int i = 0; i < tape->count(); ++i) lines << tape->item(i)->text();
+        for (int i = 0; i < tape->count(); ++i)
+            lines << tape->item(i)->text();
         return lines;
     }
     void Type(const QString& keys) { QTest::keyClicks(Keybox(), keys); }

@@ -1,5 +1,5 @@
-#include "app/number_invert.h"
 #include "app/startup_values.h"
+#include "app/number_invert.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ TEST(StartupValues, WindowPlaceByScreenWidth) {
         int top;
     };
     const Case cases[] = {
-        {640, (9600 - 8445) / 2, 60},     // less than an inch to spare: near the top
-        {800, (12000 - 8445) / 2, 720},   // room enough: lower down
-        {658, (9870 - 8445) / 2, 60},     // 15 twips short of an inch to spare
-        {659, (9885 - 8445) / 2, 720},    // exactly an inch to spare
-        {500, (7500 - 8445) / 2, 60},     // narrower than the window: overhangs both edges
+        {640, (9600 - 8445) / 2, 60},    // less than an inch to spare: near the top
+        {800, (12000 - 8445) / 2, 720},  // room enough: lower down
+        {658, (9870 - 8445) / 2, 60},    // 15 twips short of an inch to spare
+        {659, (9885 - 8445) / 2, 720},   // exactly an inch to spare
+        {500, (7500 - 8445) / 2, 60},    // narrower than the window: overhangs both edges
     };
     for (const Case& c : cases) {
         const WindowPlace place = MainWindowPlace(c.screenPixels * 15, 8445);

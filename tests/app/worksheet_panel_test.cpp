@@ -34,7 +34,8 @@ protected:
         EnterAll({QStringLiteral("-1000"), amount});
         Sheet().MoveTo(2, 1);
         QTest::keyClicks(Entry(), count);
-        if (!rate.isEmpty()) TypeInto(QStringLiteral("Field(5)"), rate);
+        if (!rate.isEmpty())
+            TypeInto(QStringLiteral("Field(5)"), rate);
     }
     void ChooseAnnual() {
         QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
@@ -62,7 +63,8 @@ TEST_F(WorksheetTest, TypedAmountsAreStoredGrouped) {
 TEST_F(WorksheetTest, FirstFocusEnablesTheAnalyses) {
     EXPECT_FALSE(window->Button(5)->isEnabled());
     Entry()->setFocus();
-    for (int index : {5, 8, 9}) EXPECT_TRUE(window->Button(index)->isEnabled()) << index;
+    for (int index : {5, 8, 9})
+        EXPECT_TRUE(window->Button(index)->isEnabled()) << index;
     EXPECT_FALSE(window->Button(6)->isEnabled());  // no rate yet
     EXPECT_TRUE(Control(QStringLiteral("Gridbutton(0)"))->isEnabled());
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
@@ -79,7 +81,8 @@ TEST_F(WorksheetTest, EnterScrollsFromTheSixthRow) {
     EXPECT_EQ(Sheet().TopRow(), 2);
     EXPECT_EQ(Sheet().VScroll1()->value(), 1);
     // Up scrolls back while the top row is above row 1, and stops at row 1.
-    for (int i = 0; i < 7; ++i) Key(Qt::Key_Up);
+    for (int i = 0; i < 7; ++i)
+        Key(Qt::Key_Up);
     EXPECT_EQ(Sheet().CurrentRow(), 1);
     EXPECT_EQ(Sheet().TopRow(), 1);
     Key(Qt::Key_Down);
@@ -141,7 +144,8 @@ TEST_F(WorksheetTest, InsertAndRemoveRows) {
 
 TEST_F(WorksheetTest, RemovingTheLastRowEmptiesIt) {
     Entry()->setFocus();
-    while (Sheet().Rows() > 2) Sheet().RemoveRow();
+    while (Sheet().Rows() > 2)
+        Sheet().RemoveRow();
     QTest::keyClicks(Entry(), QStringLiteral("7"));
     Sheet().RemoveRow();
     EXPECT_EQ(Sheet().Rows(), 2);
@@ -223,7 +227,8 @@ TEST_F(WorksheetTest, UnreadableCellGivesDescriptionThenZero) {
 
 TEST_F(WorksheetTest, TooManyRowsForTheFlowTable) {
     EnterAll({QStringLiteral("-1000"), QStringLiteral("300")});
-    for (int i = 0; i < 3; ++i) Sheet().InsertRow();  // 105 data rows
+    for (int i = 0; i < 3; ++i)
+        Sheet().InsertRow();  // 105 data rows
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
     Press(6);
     EXPECT_EQ(platform.messages.size(), 1u);

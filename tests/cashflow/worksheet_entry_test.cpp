@@ -12,11 +12,11 @@ TEST(WorksheetEntry, CellTexts) {
         const char* cell;
     };
     const Case cases[] = {
-        {"1500", 0, "1,500.00"}, {"-1000", 0, "-1,000.00"}, {"-", 0, "-"},
-        {"", 0, ""},             {"1500", 1, "1500"},       {"1.5", 1, "1.5"},
-        {"abc", 0, "abc"},       {"0.125", 0, "0.13"},
+        {"1500", 0, "1,500.00"}, {"-1000", 0, "-1,000.00"}, {"-", 0, "-"},     {"", 0, ""},
+        {"1500", 1, "1500"},     {"1.5", 1, "1.5"},         {"abc", 0, "abc"}, {"0.125", 0, "0.13"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CellTextForEntry(c.entry, c.column), c.cell) << c.entry;
+    for (const Case& c : cases)
+        EXPECT_EQ(CellTextForEntry(c.entry, c.column), c.cell) << c.entry;
 }
 
 TEST(WorksheetEntry, ParenthesisedNegativesAreEditedWithAMinus) {
@@ -36,10 +36,12 @@ TEST(WorksheetEntry, EntryCheck) {
 }
 
 TEST(WorksheetEntry, CharactersByColumn) {
-    for (char c : {'0', '9', ',', '.', '/', '-'}) EXPECT_TRUE(AcceptsWorksheetCharacter(c, 0)) << c;
+    for (char c : {'0', '9', ',', '.', '/', '-'})
+        EXPECT_TRUE(AcceptsWorksheetCharacter(c, 0)) << c;
     EXPECT_FALSE(AcceptsWorksheetCharacter('-', 1));
     EXPECT_TRUE(AcceptsWorksheetCharacter('.', 1));
-    for (char c : {'a', '$', ' ', '+', 'e'}) EXPECT_FALSE(AcceptsWorksheetCharacter(c, 0)) << c;
+    for (char c : {'a', '$', ' ', '+', 'e'})
+        EXPECT_FALSE(AcceptsWorksheetCharacter(c, 0)) << c;
 }
 
 }  // namespace

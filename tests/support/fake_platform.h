@@ -6,14 +6,16 @@
 #include <QSize>
 #include <QString>
 #include <deque>
-#include <utility>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "app/platform.h"
 
 // Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace quorvex::testing {
 

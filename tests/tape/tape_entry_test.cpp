@@ -79,20 +79,20 @@ TEST(TapeEntry, Failures) {
         const char* entry;
     };
     const Case cases[] = {
-        {"5", "/0"},         // division by zero
-        {"-4", "R"},         // root of a negative value
-        {"5", "+"},          // operator without a number
-        {"5", "16R"},        // digit-led text that is no number
-        {"5", "Rabc"},       // the rest must read even where it is ignored
-        {"-8", "^0.5"},      // no real power
-        {"0", "^-1"},        // zero to a negative power
-        {"3e38", "x10"},     // beyond the float range
-        {"5", "x1e39"},      // operand beyond the float range
-        {"5", "a5"},         // names no operation
-        {"5", "=5"},         // names no operation
-        {"5", "r5"},         // lower-case r only stands alone
-        {"abc", "5"},        // the result box is no number
-        {"abc", ""},         // ... even for an empty entry
+        {"5", "/0"},      // division by zero
+        {"-4", "R"},      // root of a negative value
+        {"5", "+"},       // operator without a number
+        {"5", "16R"},     // digit-led text that is no number
+        {"5", "Rabc"},    // the rest must read even where it is ignored
+        {"-8", "^0.5"},   // no real power
+        {"0", "^-1"},     // zero to a negative power
+        {"3e38", "x10"},  // beyond the float range
+        {"5", "x1e39"},   // operand beyond the float range
+        {"5", "a5"},      // names no operation
+        {"5", "=5"},      // names no operation
+        {"5", "r5"},      // lower-case r only stands alone
+        {"abc", "5"},     // the result box is no number
+        {"abc", ""},      // ... even for an empty entry
     };
     for (const Case& c : cases) {
         const TapeEvaluation result = EvaluateTapeEntry({c.resultText, c.entry, Decimals::Two});

@@ -38,5 +38,4 @@ std::string SettingsFileToWrite(const std::string& besideProgram, const std::str
     return inUserConfig;
 }
 
-
 }  // namespace quorvex

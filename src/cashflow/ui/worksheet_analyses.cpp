@@ -123,7 +123,8 @@ void WorksheetAnalyses::flowAnalysis(int button, double worksheetRate) {
 
 void WorksheetAnalyses::total() {
     try {
-        showLine(cashflow::UndiscountedTotalLine(cashflow::UndiscountedTotal(worksheet_.DataRows())));
+        showLine(
+            cashflow::UndiscountedTotalLine(cashflow::UndiscountedTotal(worksheet_.DataRows())));
     } catch (const CalcError& error) {
         solver_.ShowFailure(error.what());
     }
@@ -146,8 +147,8 @@ void WorksheetAnalyses::payback(double worksheetRate) {
                               tvm::UnitSingular(periodsLabel_->text().toStdString()));
         paybackTable_->clearContents();
         paybackTable_->setRowCount(int(table.lines.size()));
-        paybackTable_->setHorizontalHeaderLabels(
-            {QString::fromStdString(table.periodHeading), QString::fromStdString(table.valueHeading)});
+        paybackTable_->setHorizontalHeaderLabels({QString::fromStdString(table.periodHeading),
+                                                  QString::fromStdString(table.valueHeading)});
         for (int i = 0; i < int(table.lines.size()); ++i) {
             auto* period = new QTableWidgetItem(QString::fromStdString(table.lines[i].period));
             auto* value = new QTableWidgetItem(QString::fromStdString(table.lines[i].cumulative));

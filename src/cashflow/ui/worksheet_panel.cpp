@@ -1,12 +1,12 @@
 #include "cashflow/ui/worksheet_panel.h"
 
 #include <QHeaderView>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/control_names.h"
 #include "app/control_style.h"
@@ -95,11 +95,8 @@ void WorksheetPanel::buildAnalysisColumn() {
         int index;
         const char* caption;
     };
-    const std::array<ButtonPlace, 5> column = {{{5, "I&RR"},
-                                                {6, "&NPV"},
-                                                {7, "&FV"},
-                                                {9, "&Payback"},
-                                                {8, "&Total"}}};
+    const std::array<ButtonPlace, 5> column = {
+        {{5, "I&RR"}, {6, "&NPV"}, {7, "&FV"}, {9, "&Payback"}, {8, "&Total"}}};
     for (int row = 0; row < 5; ++row) {
         auto* button = new QPushButton(QString::fromLatin1(column[row].caption), this);
         NameControl(button, QStringLiteral("Button"), column[row].index);
@@ -128,12 +125,22 @@ void WorksheetPanel::SetUpGrid() {
     settingUp_ = false;
 }
 
-int WorksheetPanel::Rows() const { return grid_->rowCount() + 1; }
-int WorksheetPanel::CurrentRow() const { return grid_->currentRow() + 1; }
-int WorksheetPanel::CurrentColumn() const { return std::max(grid_->currentColumn(), 0); }
-int WorksheetPanel::TopRow() const { return grid_->verticalScrollBar()->value() + 1; }
+int WorksheetPanel::Rows() const {
+    return grid_->rowCount() + 1;
+}
+int WorksheetPanel::CurrentRow() const {
+    return grid_->currentRow() + 1;
+}
+int WorksheetPanel::CurrentColumn() const {
+    return std::max(grid_->currentColumn(), 0);
+}
+int WorksheetPanel::TopRow() const {
+    return grid_->verticalScrollBar()->value() + 1;
+}
 
-void WorksheetPanel::MoveTo(int row, int column) { grid_->setCurrentCell(row - 1, column); }
+void WorksheetPanel::MoveTo(int row, int column) {
+    grid_->setCurrentCell(row - 1, column);
+}
 
 QString WorksheetPanel::CellText(int row, int column) const {
     const QTableWidgetItem* item = grid_->item(row - 1, column);
@@ -143,7 +150,8 @@ QString WorksheetPanel::CellText(int row, int column) const {
 void WorksheetPanel::SetCellText(int row, int column, const QString& text) {
     QTableWidgetItem* item = grid_->item(row - 1, column);
     if (item == nullptr) {
-        if (text.isEmpty()) return;
+        if (text.isEmpty())
+            return;
         item = new QTableWidgetItem;
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid_->setItem(row - 1, column, item);

@@ -38,16 +38,19 @@ void WorksheetPanel::wireReactions() {
 }
 
 void WorksheetPanel::onCurrentCellChanged() {
-    if (settingUp_) return;
+    if (settingUp_)
+        return;
     inputField_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
     inputField_->setFocus(Qt::OtherFocusReason);
 }
 
 void WorksheetPanel::onSelectionChanged() {
-    if (settingUp_) return;
+    if (settingUp_)
+        return;
     inputField_->setText(CellText(CurrentRow(), CurrentColumn()));
     scrollBar_->setValue(TopRow() - 1);
-    if (CurrentRow() > 0) periodBox_->setText(QStringLiteral("Period %1").arg(CurrentRow() - 1));
+    if (CurrentRow() > 0)
+        periodBox_->setText(QStringLiteral("Period %1").arg(CurrentRow() - 1));
 }
 
 void WorksheetPanel::onGridClicked() {
@@ -57,7 +60,8 @@ void WorksheetPanel::onGridClicked() {
 }
 
 void WorksheetPanel::onEntryChanged(const QString& text) {
-    if (settingUp_ || grid_->currentRow() < 0) return;
+    if (settingUp_ || grid_->currentRow() < 0)
+        return;
     const int column = CurrentColumn();
     SetCellText(CurrentRow(), column,
                 QString::fromStdString(cashflow::CellTextForEntry(text.toStdString(), column)));
@@ -65,7 +69,8 @@ void WorksheetPanel::onEntryChanged(const QString& text) {
 
 void WorksheetPanel::onScrolled(int value) {
     // A value past the last row is ignored.
-    if (value + 1 >= Rows()) return;
+    if (value + 1 >= Rows())
+        return;
     grid_->verticalScrollBar()->setValue(value);
 }
 
@@ -76,9 +81,12 @@ void WorksheetPanel::scrollBy(int rows) {
 
 void WorksheetPanel::onEntryFocused() {
     // The first visit to the worksheet makes its analyses available.
-    if (Button(5)->isEnabled()) return;
-    for (int index : {5, 8, 9}) Button(index)->setEnabled(true);
-    for (QPushButton* button : gridButtons_) button->setEnabled(true);
+    if (Button(5)->isEnabled())
+        return;
+    for (int index : {5, 8, 9})
+        Button(index)->setEnabled(true);
+    for (QPushButton* button : gridButtons_)
+        button->setEnabled(true);
     if (!rateField_->text().isEmpty()) {
         Button(6)->setEnabled(true);
         Button(7)->setEnabled(true);
@@ -86,7 +94,8 @@ void WorksheetPanel::onEntryFocused() {
 }
 
 bool WorksheetPanel::entryIsAcceptable() {
-    if (cashflow::IsAcceptableEntry(inputField_->text().toStdString())) return true;
+    if (cashflow::IsAcceptableEntry(inputField_->text().toStdString()))
+        return true;
     inputField_->setFocus(Qt::OtherFocusReason);
     platform_.Beep();
     platform_.ShowMessage(QStringLiteral("Invalid entry"), {}, MessageIcon::Exclamation,
@@ -111,7 +120,8 @@ void WorksheetPanel::selectCurrentCell() {
 }
 
 void WorksheetPanel::onEnter() {
-    if (!entryIsAcceptable()) return;
+    if (!entryIsAcceptable())
+        return;
     const int row = CurrentRow();
     if (CurrentColumn() == 1) {
         if (row > Rows() - 3) {
@@ -126,20 +136,24 @@ void WorksheetPanel::onEnter() {
     }
     MoveTo(row + 1, 0);
     showCurrentCell();
-    if (row + 1 > kVisibleRows) scrollBy(1);
+    if (row + 1 > kVisibleRows)
+        scrollBy(1);
     selectCurrentCell();
 }
 
 void WorksheetPanel::onArrow(bool down) {
-    if (!entryIsAcceptable()) return;
+    if (!entryIsAcceptable())
+        return;
     const int row = CurrentRow();
     if (CurrentColumn() == 0) {
         if (down && row < Rows() - 1) {
             MoveTo(row + 1, 0);
-            if (row + 1 > kVisibleRows) scrollBy(1);
+            if (row + 1 > kVisibleRows)
+                scrollBy(1);
         } else if (!down && row > 1) {
             MoveTo(row - 1, 0);
-            if (TopRow() > 1) scrollBy(-1);
+            if (TopRow() > 1)
+                scrollBy(-1);
         }
     } else {
         if (row > Rows() - 3) {
@@ -191,12 +205,15 @@ void WorksheetPanel::ClearCells() {
 }
 
 void WorksheetPanel::DisableCommands() {
-    for (QPushButton* button : buttons_) button->setEnabled(false);
-    for (QPushButton* button : gridButtons_) button->setEnabled(false);
+    for (QPushButton* button : buttons_)
+        button->setEnabled(false);
+    for (QPushButton* button : gridButtons_)
+        button->setEnabled(false);
 }
 
 bool WorksheetPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != inputField_) return QGroupBox::eventFilter(watched, event);
+    if (watched != inputField_)
+        return QGroupBox::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         onEntryFocused();
     } else if (event->type() == QEvent::KeyPress) {

@@ -15,8 +15,8 @@
 #include "app/option_focus.h"
 #include "app/platform.h"
 #include "app/twips.h"
-#include "tape/tape_keys.h"
 #include "core/number_text.h"
+#include "tape/tape_keys.h"
 #include "tape/tape_rollback.h"
 
 namespace quorvex {
@@ -115,12 +115,14 @@ tape::Decimals MathPanel::decimals() const {
 void MathPanel::EvaluateEntry() {
     const tape::TapeEvaluation result = tape::EvaluateTapeEntry(
         {mathresult_->text().toStdString(), keybox_->text().toStdString(), decimals()});
-    if (result.outcome == tape::TapeEvaluation::Outcome::Nothing) return;
+    if (result.outcome == tape::TapeEvaluation::Outcome::Nothing)
+        return;
 
     if (keybox_->text().toStdString() != result.entry) {
         keybox_->setText(QString::fromStdString(result.entry));
     }
-    if (result.lastValueReset) lastValue_ = 0;
+    if (result.lastValueReset)
+        lastValue_ = 0;
     if (result.outcome == tape::TapeEvaluation::Outcome::Failed) {
         showInputError();
         return;
@@ -138,21 +140,22 @@ void MathPanel::EvaluateEntry() {
 
 void MathPanel::showInputError() {
     platform_.Beep();
-    platform_.ShowMessage(QString::fromUtf8(tape::kInputErrorText.data(),
-                                            qsizetype(tape::kInputErrorText.size())),
-                          QString::fromUtf8(tape::kInputErrorTitle.data(),
-                                            qsizetype(tape::kInputErrorTitle.size())),
-                          MessageIcon::Exclamation, MessageButtons::Ok);
+    platform_.ShowMessage(
+        QString::fromUtf8(tape::kInputErrorText.data(), qsizetype(tape::kInputErrorText.size())),
+        QString::fromUtf8(tape::kInputErrorTitle.data(), qsizetype(tape::kInputErrorTitle.size())),
+        MessageIcon::Exclamation, MessageButtons::Ok);
     platform_.Beep();
 }
 
 void MathPanel::Rollback() {
-    if (papertape_->count() > 0) delete papertape_->takeItem(papertape_->count() - 1);
+    if (papertape_->count() > 0)
+        delete papertape_->takeItem(papertape_->count() - 1);
     const QString lastLine =
         papertape_->count() > 0 ? papertape_->item(papertape_->count() - 1)->text() : QString();
     const std::string restored = tape::RestoredResultText(lastLine.toStdString());
     mathresult_->setText(QString::fromStdString(restored));
-    if (const auto value = tape::RestoredValue(restored)) lastValue_ = *value;
+    if (const auto value = tape::RestoredValue(restored))
+        lastValue_ = *value;
     keybox_->clear();
     keybox_->setFocus(Qt::OtherFocusReason);
 }
@@ -208,7 +211,8 @@ bool MathPanel::handleKeyboxCharacter(char key) {
             EvaluateEntry();
             keybox_->setText(typed);
             keybox_->setCursorPosition(1);
-            if (key == 'R' || key == 'r') EvaluateEntry();
+            if (key == 'R' || key == 'r')
+                EvaluateEntry();
             return true;
     }
     return false;
@@ -230,7 +234,8 @@ bool MathPanel::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == keybox_ && event->type() == QEvent::FocusIn) onKeyboxFocused();
+    if (watched == keybox_ && event->type() == QEvent::FocusIn)
+        onKeyboxFocused();
     if (watched == keybox_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {

@@ -32,7 +32,6 @@ CashFlowPanel::CashFlowPanel(QWidget* parent)
 }
 
 void CashFlowPanel::buildFields() {
-
     const std::array<QString, 5> captions = {QStringLiteral("Annual %"), QStringLiteral("PV $"),
                                              QStringLiteral("FV $"), QStringLiteral("Periods"),
                                              QStringLiteral("PMT $")};
@@ -63,21 +62,23 @@ void CashFlowPanel::buildFields() {
         buttons_[i] = button;
 
         // Only the rate may be negative.
-        new FieldEntryRules(field, label, i == 0, [this](QLineEdit* focused) {
-            emit fieldFocused(focused);
-        });
+        new FieldEntryRules(field, label, i == 0,
+                            [this](QLineEdit* focused) { emit fieldFocused(focused); });
         // Filled or not changes only when the text becomes empty or starts.
         connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (text.size() < 2) RecomputeSolveButtons();
+            if (text.size() < 2)
+                RecomputeSolveButtons();
         });
     }
 }
 
 void CashFlowPanel::RecomputeSolveButtons() {
     std::array<bool, 5> filled{};
-    for (int i = 0; i < 5; ++i) filled[i] = !fields_[i]->text().isEmpty();
+    for (int i = 0; i < 5; ++i)
+        filled[i] = !fields_[i]->text().isEmpty();
     const std::array<bool, 5> enabled = tvm::EnabledSolveButtons(filled);
-    for (int i = 0; i < 5; ++i) buttons_[i]->setEnabled(enabled[i]);
+    for (int i = 0; i < 5; ++i)
+        buttons_[i]->setEnabled(enabled[i]);
 }
 
 void CashFlowPanel::Clear() {
@@ -95,7 +96,8 @@ bool CashFlowPanel::eventFilter(QObject* watched, QEvent* event) {
         const bool typed = !key->text().isEmpty() && key->text()[0].isPrint();
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-        if (!shortcut && (typed || enter || erase)) return true;
+        if (!shortcut && (typed || enter || erase))
+            return true;
     }
     return QGroupBox::eventFilter(watched, event);
 }

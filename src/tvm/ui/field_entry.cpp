@@ -40,7 +40,8 @@ void FieldEntryRules::showFocus(bool focused) {
 
 bool FieldEntryRules::eventFilter(QObject* watched, QEvent* event) {
     if (watched == caption_) {
-        if (event->type() == QEvent::MouseButtonPress) field_->setFocus(Qt::MouseFocusReason);
+        if (event->type() == QEvent::MouseButtonPress)
+            field_->setFocus(Qt::MouseFocusReason);
         return false;
     }
     switch (event->type()) {
@@ -52,7 +53,8 @@ bool FieldEntryRules::eventFilter(QObject* watched, QEvent* event) {
             if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
                 QTimer::singleShot(0, field_, &QLineEdit::selectAll);
             }
-            if (onFocus_) onFocus_(field_);
+            if (onFocus_)
+                onFocus_(field_);
             break;
         }
         case QEvent::FocusOut:

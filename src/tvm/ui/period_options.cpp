@@ -41,21 +41,23 @@ PeriodOptions::PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* p
     buildOptions();
     for (int term = 1; term <= 4; ++term) {
         connect(Termsoption(term), &QRadioButton::toggled, this, [this, term](bool checked) {
-            if (checked) onTermChosen(term);
+            if (checked)
+                onTermChosen(term);
         });
     }
     for (QRadioButton* basis : days_) {
         connect(basis, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) RecomputePeriodsPerYear();
+            if (checked)
+                RecomputePeriodsPerYear();
         });
     }
 }
 
 void PeriodOptions::buildOptions() {
     // Terms in two columns: Annual and Quarterly, then Monthly and Daily.
-    const std::array<QString, 4> termCaptions = {QStringLiteral("&Annual"),
-                                                 QStringLiteral("&Quarterly"),
-                                                 QStringLiteral("&Monthly"), QStringLiteral("&Daily")};
+    const std::array<QString, 4> termCaptions = {
+        QStringLiteral("&Annual"), QStringLiteral("&Quarterly"), QStringLiteral("&Monthly"),
+        QStringLiteral("&Daily")};
     for (int i = 0; i < 4; ++i) {
         terms_[i] = MakeOption(termsFrame_, termCaptions[i], QStringLiteral("Termsoption"), i + 1,
                                {120 + 1050 * (i / 2), 255 + 360 * (i % 2), 1020, 270});
@@ -82,7 +84,8 @@ void PeriodOptions::buildOptions() {
 }
 
 void PeriodOptions::onTermChosen(int term) {
-    for (QRadioButton* basis : days_) basis->setEnabled(false);
+    for (QRadioButton* basis : days_)
+        basis->setEnabled(false);
     daysPanel_->hide();
 
     const auto chosen = static_cast<tvm::Term>(term);
@@ -90,7 +93,8 @@ void PeriodOptions::onTermChosen(int term) {
     periodsButton_->setText(QString::fromStdString(tvm::UnitButtonCaption(chosen)));
     if (chosen == tvm::Term::Daily) {
         daysPanel_->show();
-        for (QRadioButton* basis : days_) basis->setEnabled(true);
+        for (QRadioButton* basis : days_)
+            basis->setEnabled(true);
     }
 
     // The figure keeps its length of time in the new unit: 12 months are 1 year.
@@ -116,22 +120,31 @@ namespace {
 template <std::size_t N>
 int FirstChecked(const std::array<QRadioButton*, N>& group, int firstIndex) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (group[i]->isChecked()) return int(i) + firstIndex;
+        if (group[i]->isChecked())
+            return int(i) + firstIndex;
     }
     return -1;
 }
 
 }  // namespace
 
-int PeriodOptions::SelectedDue() const { return FirstChecked(due_, 1); }
-int PeriodOptions::SelectedTerms() const { return FirstChecked(terms_, 1); }
-int PeriodOptions::SelectedDays() const { return FirstChecked(days_, 0); }
+int PeriodOptions::SelectedDue() const {
+    return FirstChecked(due_, 1);
+}
+int PeriodOptions::SelectedTerms() const {
+    return FirstChecked(terms_, 1);
+}
+int PeriodOptions::SelectedDays() const {
+    return FirstChecked(days_, 0);
+}
 
 void PeriodOptions::RecomputePeriodsPerYear() {
     const int term = SelectedTerms();
-    if (term < 0) return;
+    if (term < 0)
+        return;
     const int basis = SelectedDays();
-    if (term == int(tvm::Term::Daily) && basis < 0) return;
+    if (term == int(tvm::Term::Daily) && basis < 0)
+        return;
     periodsPerYear_ = tvm::PeriodsPerYear(static_cast<tvm::Term>(term),
                                           static_cast<tvm::DayBasis>(basis < 0 ? 0 : basis));
 }

@@ -24,7 +24,8 @@ tvm::SolverInputs SolverCommands::ReadSolverFields() {
     paybackTable_->hide();
     options_.RecomputePeriodsPerYear();
     tvm::SolverFieldTexts texts;
-    for (int i = 0; i < 5; ++i) texts[i] = panel_.Field(i)->text().toStdString();
+    for (int i = 0; i < 5; ++i)
+        texts[i] = panel_.Field(i)->text().toStdString();
     texts[5] = worksheetRate_->text().toStdString();
     return tvm::ReadSolverFields(texts, options_.PeriodsPerYear(), options_.Timing(),
                                  percentScale_);
@@ -33,9 +34,8 @@ tvm::SolverInputs SolverCommands::ReadSolverFields() {
 void SolverCommands::Solve(int button) {
     try {
         const tvm::SolverInputs inputs = ReadSolverFields();
-        const tvm::SolveResult result =
-            tvm::Solve(static_cast<tvm::SolveFor>(button), inputs,
-                       panel_.Thelabel(3)->text().toStdString());
+        const tvm::SolveResult result = tvm::Solve(static_cast<tvm::SolveFor>(button), inputs,
+                                                   panel_.Thelabel(3)->text().toStdString());
         if (result.fractionsOfPeriods) {
             platform_.ShowMessage(QString::fromUtf8(tvm::kFractionsOfPeriodsText.data(),
                                                     qsizetype(tvm::kFractionsOfPeriodsText.size())),

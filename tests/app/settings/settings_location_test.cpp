@@ -64,6 +64,5 @@ TEST_F(SettingsLocation, WritesToTheUserWhenTheFileBesideIsReadOnly) {
     EXPECT_EQ(SettingsFileToWrite(beside_, user_), user_);
 }
 
-
 }  // namespace
 }  // namespace quorvex
