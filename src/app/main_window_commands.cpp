@@ -13,12 +13,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/edit_menu_rules.h"
 #include "app/main_window.h"
 #include "app/number_invert.h"
 #include "app/platform.h"
 #include "app/twips.h"
 #include "cashflow/ui/worksheet_panel.h"
-#include "core/number_text.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
@@ -51,19 +51,25 @@ QLineEdit* MainWindow::focusedField() const {
 
 void MainWindow::updateEditMenu() {
     QLineEdit* field = focusedField();
-    const bool clipboardNumber = IsNumberText(platform_.ClipboardText().toStdString());
-    // Commands on text need a text field; on any other control they stay off.
-    MenuItem(QStringLiteral("Pasteedit"))->setEnabled(field != nullptr && clipboardNumber);
-    MenuItem(QStringLiteral("Undoedit"))->setEnabled(field != nullptr && field->isUndoAvailable());
-    const bool selection = field != nullptr && field->hasSelectedText();
-    const QString tag = field != nullptr ? field->property("tag").toString() : QString();
-    MenuItem(QStringLiteral("Copyedit"))->setEnabled(selection);
-    MenuItem(QStringLiteral("Cutedit"))->setEnabled(selection && tag != QStringLiteral("nocut"));
-    const bool amountColumn =
-        tag != QStringLiteral("Special") || worksheetPanel_->CurrentColumn() == 0;
-    MenuItem(QStringLiteral("Editinvert"))
-        ->setEnabled(field != nullptr && IsNumberText(field->text().toStdString()) && amountColumn);
-    MenuItem(QStringLiteral("rollbackmenu"))->setEnabled(mathPanel_->Papertape()->count() > 0);
+    EditContext context;
+    context.textField = field != nullptr;
+    if (field != nullptr) {
+        context.canUndo = field->isUndoAvailable();
+        context.hasSelection = field->hasSelectedText();
+        context.tag = field->property("tag").toString().toStdString();
+        context.text = field->text().toStdString();
+    }
+    context.worksheetColumn = worksheetPanel_->CurrentColumn();
+    context.clipboard = platform_.ClipboardText().toStdString();
+    context.tapeHasLines = mathPanel_->Papertape()->count() > 0;
+
+    const EditMenuStates states = EditMenuStatesFor(context);
+    MenuItem(QStringLiteral("Pasteedit"))->setEnabled(states.paste);
+    MenuItem(QStringLiteral("Undoedit"))->setEnabled(states.undo);
+    MenuItem(QStringLiteral("Cutedit"))->setEnabled(states.cut);
+    MenuItem(QStringLiteral("Copyedit"))->setEnabled(states.copy);
+    MenuItem(QStringLiteral("Editinvert"))->setEnabled(states.invert);
+    MenuItem(QStringLiteral("rollbackmenu"))->setEnabled(states.rollback);
     MenuItem(QStringLiteral("mnuPastePi"))->setEnabled(true);
     MenuItem(QStringLiteral("clearmenu"))->setEnabled(true);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cashflow/worksheet.h"
+#include "cashflow/worksheet_moves.h"
 
 class QLabel;
 class QLineEdit;
@@ -84,11 +85,12 @@ private:
     void onEntryChanged(const QString& text);
     void onScrolled(int value);
     void onEntryFocused();
-    // Enter and the arrow keys; true when the key was used.
+    // Enter and the arrow keys.
     void onEnter();
     void onArrow(bool down);
     bool entryIsAcceptable();
-    void reportEndOfTable();
+    // Carries out where Enter or an arrow key takes the current cell.
+    void applyMove(const cashflow::WorksheetMove& move);
     void showCurrentCell();
     void selectCurrentCell();
     void scrollBy(int rows);

@@ -12,13 +12,11 @@
 #include "app/platform.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "cashflow/worksheet_entry.h"
+#include "cashflow/worksheet_moves.h"
 
 namespace quorvex {
 
 namespace {
-
-// Rows of the grid visible at once before Enter starts to scroll it.
-constexpr int kVisibleRows = 5;
 
 QString EntryText(const QString& cell) {
     return QString::fromStdString(cashflow::EntryTextForCell(cell.toStdString()));
@@ -103,11 +101,6 @@ bool WorksheetPanel::entryIsAcceptable() {
     return false;
 }
 
-void WorksheetPanel::reportEndOfTable() {
-    platform_.ShowMessage(QStringLiteral("End of table. Press Insert Button to add a row."), {},
-                          MessageIcon::Exclamation, MessageButtons::Ok);
-}
-
 void WorksheetPanel::showCurrentCell() {
     inputField_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
 }
@@ -119,51 +112,39 @@ void WorksheetPanel::selectCurrentCell() {
     }
 }
 
+void WorksheetPanel::applyMove(const cashflow::WorksheetMove& move) {
+    using Outcome = cashflow::WorksheetMove::Outcome;
+    switch (move.outcome) {
+        case Outcome::EndOfTable:
+            platform_.ShowMessage(QStringLiteral("End of table. Press Insert Button to add a row."),
+                                  {}, MessageIcon::Exclamation, MessageButtons::Ok);
+            return;
+        case Outcome::LastRow:
+            platform_.ShowMessage(QStringLiteral("This is the last row of the worksheet."), {},
+                                  MessageIcon::None, MessageButtons::Ok);
+            return;
+        case Outcome::Move:
+            MoveTo(move.row, move.column);
+            if (move.scroll != 0)
+                scrollBy(move.scroll);
+            break;
+        case Outcome::Stay:
+            break;
+    }
+    showCurrentCell();
+    selectCurrentCell();
+}
+
 void WorksheetPanel::onEnter() {
     if (!entryIsAcceptable())
         return;
-    const int row = CurrentRow();
-    if (CurrentColumn() == 1) {
-        if (row > Rows() - 3) {
-            reportEndOfTable();
-            return;
-        }
-        MoveTo(row, 0);
-    } else if (row >= Rows() - 1) {
-        platform_.ShowMessage(QStringLiteral("This is the last row of the worksheet."), {},
-                              MessageIcon::None, MessageButtons::Ok);
-        return;
-    }
-    MoveTo(row + 1, 0);
-    showCurrentCell();
-    if (row + 1 > kVisibleRows)
-        scrollBy(1);
-    selectCurrentCell();
+    applyMove(cashflow::EnterMove(CurrentRow(), CurrentColumn(), Rows()));
 }
 
 void WorksheetPanel::onArrow(bool down) {
     if (!entryIsAcceptable())
         return;
-    const int row = CurrentRow();
-    if (CurrentColumn() == 0) {
-        if (down && row < Rows() - 1) {
-            MoveTo(row + 1, 0);
-            if (row + 1 > kVisibleRows)
-                scrollBy(1);
-        } else if (!down && row > 1) {
-            MoveTo(row - 1, 0);
-            if (TopRow() > 1)
-                scrollBy(-1);
-        }
-    } else {
-        if (row > Rows() - 3) {
-            reportEndOfTable();
-            return;
-        }
-        MoveTo(row + 1, 0);
-    }
-    showCurrentCell();
-    selectCurrentCell();
+    applyMove(cashflow::ArrowMove(down, CurrentRow(), CurrentColumn(), Rows(), TopRow()));
 }
 
 void WorksheetPanel::InsertRow() {
