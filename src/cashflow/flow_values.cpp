@@ -6,6 +6,7 @@
 #include "core/annuity.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "core/text_trim.h"
 
 namespace quorvex::cashflow {
 
@@ -67,7 +68,7 @@ std::string FutureValueLine(Currency value) {
 Currency UndiscountedTotal(std::span<const WorksheetRow> rows) {
     Currency total;
     for (const WorksheetRow& row : rows) {
-        const std::string_view amountText = TrimBlanks(row.amount);
+        const std::string_view amountText = Trimmed(row.amount, kWhiteSpace);
         if (amountText.empty()) {
             continue;
         }
@@ -77,7 +78,7 @@ Currency UndiscountedTotal(std::span<const WorksheetRow> rows) {
         if (amount == Currency()) {
             continue;
         }
-        const std::string_view countText = TrimBlanks(row.count);
+        const std::string_view countText = Trimmed(row.count, kWhiteSpace);
         const std::int64_t count = countText.empty() ? 1 : RoundToInteger(LeadingValue(countText));
         total += amount * count;
     }

@@ -27,14 +27,4 @@ Currency Multiply(Currency a, Currency b) {
     return Currency::FromUnits(negative ? -result : result);
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace quorvex::cashflow

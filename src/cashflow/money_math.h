@@ -17,7 +17,4 @@ inline constexpr std::int64_t kUnitsPerWhole = 10000;
 // when it leaves the money range.
 Currency Multiply(Currency a, Currency b);
 
-// The text without the blanks (spaces, tabs, line breaks) around it.
-std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace quorvex::cashflow

@@ -9,6 +9,7 @@
 #include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "core/text_trim.h"
 
 namespace quorvex::cashflow {
 
@@ -61,7 +62,7 @@ PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::strin
     flows.reserve(rows.size());
     std::int64_t total = 0;
     for (const WorksheetRow& row : rows) {
-        const std::string_view amountText = TrimBlanks(row.amount);
+        const std::string_view amountText = Trimmed(row.amount, kWhiteSpace);
         RowFlow flow;
         flow.amount = amountText.empty() ? 0.0 : NumberFromText(amountText);
         flow.periods = PeriodsOf(row.count, flow.amount);

@@ -6,6 +6,7 @@
 #include "cashflow/money_math.h"
 #include "core/calc_error.h"
 #include "core/number_text.h"
+#include "core/text_trim.h"
 
 namespace quorvex::cashflow {
 
@@ -53,8 +54,8 @@ Worksheet ReadWorksheet(std::span<const WorksheetRow> rows) {
     int counter = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
-        const std::string_view amountText = TrimBlanks(rows[i].amount);
-        const std::string_view countText = TrimBlanks(rows[i].count);
+        const std::string_view amountText = Trimmed(rows[i].amount, kWhiteSpace);
+        const std::string_view countText = Trimmed(rows[i].count, kWhiteSpace);
         if (!amountText.empty() || !countText.empty()) {
             sheet.lastRow = row;
         }

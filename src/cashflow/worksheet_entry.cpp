@@ -2,19 +2,9 @@
 
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "core/text_trim.h"
 
 namespace quorvex::cashflow {
-
-namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 std::string CellTextForEntry(std::string_view entry, int column) {
     if (column == 0 && IsNumberText(entry))
@@ -31,7 +21,7 @@ std::string EntryTextForCell(std::string_view cell) {
 }
 
 bool IsAcceptableEntry(std::string_view entry) {
-    std::string_view text = TrimSpaces(entry);
+    std::string_view text = Trimmed(entry);
     if (text.empty())
         return true;
     if (text.front() == '$')

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/calc_error.h"
+#include "core/text_trim.h"
 
 namespace quorvex {
 namespace {
@@ -87,6 +88,9 @@ unsigned DaysInMonth(Int year, unsigned month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+// Blanks around and between the parts of a date text.
+constexpr std::string_view kDateBlanks = " \t\r\n";
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -110,16 +114,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         }
     }
     return true;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 struct Number {
@@ -332,7 +326,7 @@ std::optional<int> ReadTime(Reader& in) {
 }
 
 std::optional<DateValue> ParseDateText(std::string_view text, const Locale& locale) {
-    Reader in(Trim(text));
+    Reader in(Trimmed(text, kDateBlanks));
     auto date = ReadDate(in, locale);
     if (!date || date->year < 100 || date->year > 9999 || date->month < 1 || date->month > 12 ||
         date->day < 1 || date->day > DaysInMonth(date->year, date->month)) {
@@ -363,7 +357,7 @@ DateValue DateFromText(std::string_view text, const Locale& locale) {
     if (auto date = ParseDateText(text, locale)) {
         return *date;
     }
-    throw CalcError("\"" + std::string(Trim(text)) + "\" is not a date.");
+    throw CalcError("\"" + std::string(Trimmed(text, kDateBlanks)) + "\" is not a date.");
 }
 
 DateValue MakeDate(int year, int month, int day) {

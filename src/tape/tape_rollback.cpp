@@ -3,17 +3,15 @@
 #include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "core/text_trim.h"
 
 namespace quorvex::tape {
 
 std::string RestoredResultText(std::string_view tapeLine) {
     const auto equals = tapeLine.find('=');
-    std::string_view text =
+    const std::string_view text =
         equals == std::string_view::npos ? tapeLine : tapeLine.substr(equals + 1);
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return std::string(Trimmed(text));
 }
 
 std::string LastValueText(float lastValue, Decimals decimals) {

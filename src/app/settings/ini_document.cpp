@@ -1,5 +1,7 @@
 #include "app/settings/ini_document.h"
 
+#include "core/text_trim.h"
+
 #include <optional>
 
 namespace quorvex {
@@ -10,14 +12,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 char LowerAscii(char c) {
@@ -57,10 +51,10 @@ LineMeaning Classify(std::string_view text, bool firstLine) {
         meaning.kind = LineMeaning::Kind::Header;
         const std::size_t close = text.find(']', start + 1);
         const std::size_t end = close == std::string_view::npos ? text.size() : close;
-        meaning.name = Trim(text.substr(start + 1, end - start - 1));
+        meaning.name = Trimmed(text.substr(start + 1, end - start - 1), kSpacesAndTabs);
     } else if (const std::size_t equals = text.find('=', start); equals != std::string_view::npos) {
         meaning.kind = LineMeaning::Kind::Key;
-        meaning.name = Trim(text.substr(start, equals - start));
+        meaning.name = Trimmed(text.substr(start, equals - start), kSpacesAndTabs);
         std::size_t begin = equals + 1;
         while (begin < text.size() && IsBlank(text[begin]))
             ++begin;
