@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/control_style.h"
 #include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "widgets/control_style.h"
+#include "widgets/qt_platform.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ std::unique_ptr<QMainWindow> BareWindow(int controls) {
 }
 
 void BM_MainWindowShown(benchmark::State& state) {
-    quorvex::QtPlatform platform;
+    quorvex::QtPlatform platform({});
     for (auto _ : state) {
         quorvex::MainWindow window(platform, QCoreApplication::applicationFilePath());
         window.show();
@@ -65,7 +65,7 @@ void BM_MainWindowShown(benchmark::State& state) {
 BENCHMARK(BM_MainWindowShown)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindowShown(benchmark::State& state) {
-    quorvex::QtPlatform platform;
+    quorvex::QtPlatform platform({});
     const int controls = [&] {
         quorvex::MainWindow window(platform, QCoreApplication::applicationFilePath());
         return ControlCount(window);

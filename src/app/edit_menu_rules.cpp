@@ -7,7 +7,8 @@ namespace quorvex {
 EditMenuStates EditMenuStatesFor(const EditContext& context) {
     EditMenuStates states;
     states.rollback = context.tapeHasLines;
-    if (!context.textField) return states;
+    if (!context.textField)
+        return states;
     // Only a number is pasted: the fields hold figures.
     states.paste = IsNumberText(context.clipboard);
     states.undo = context.canUndo;

@@ -9,14 +9,14 @@ namespace quorvex {
 
 // What the menu looks at when it opens.
 struct EditContext {
-    bool textField = false;       // the focus is in a text field
-    bool canUndo = false;         // the field can undo its last change
-    bool hasSelection = false;    // some of its text is selected
-    std::string tag;              // "nocut" on the result boxes, "Special" on the worksheet entry
-    std::string text;             // the field's whole text
-    int worksheetColumn = 0;      // the worksheet's current column (0 the amounts)
-    std::string clipboard;        // the clipboard's text
-    bool tapeHasLines = false;    // the paper tape holds a line
+    bool textField = false;     // the focus is in a text field
+    bool canUndo = false;       // the field can undo its last change
+    bool hasSelection = false;  // some of its text is selected
+    std::string tag;            // "nocut" on the result boxes, "Special" on the worksheet entry
+    std::string text;           // the field's whole text
+    int worksheetColumn = 0;    // the worksheet's current column (0 the amounts)
+    std::string clipboard;      // the clipboard's text
+    bool tapeHasLines = false;  // the paper tape holds a line
 };
 
 struct EditMenuStates {

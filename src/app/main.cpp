@@ -1,16 +1,24 @@
-// Starts the program: one application, one main window.
+// Starts the program: one application, one main window, and the real desktop
+// with the program's help viewer and the X11 NumLock access behind it.
 
 #include <QApplication>
 
-#include "app/control_style.h"
+#include "app/help/help_window.h"
 #include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "app/os/x11/x11_numlock.h"
+#include "widgets/control_style.h"
+#include "widgets/qt_platform.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     quorvex::ApplyProgramStyle();
-    quorvex::QtPlatform platform;
+    quorvex::HelpWindow help;
+    quorvex::QtPlatform platform({
+        [&help](const QString& helpFile, const QString& topic) { help.Show(helpFile, topic); },
+        quorvex::x11::NumLockOnOrHeld,
+        quorvex::x11::SetNumLockOn,
+    });
     quorvex::MainWindow window(platform, QCoreApplication::applicationFilePath());
     window.show();
     return QApplication::exec();

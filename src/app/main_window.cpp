@@ -12,14 +12,11 @@
 #include <QTableWidget>
 #include <QWindow>
 
-#include "app/control_style.h"
 #include "app/help/support_window.h"
 #include "app/help/tech_info.h"
-#include "app/platform.h"
 #include "app/settings/period_settings.h"
 #include "app/settings/settings_location.h"
 #include "app/startup_values.h"
-#include "app/twips.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
@@ -27,6 +24,9 @@
 #include "tvm/ui/field_entry.h"
 #include "tvm/ui/period_options.h"
 #include "tvm/ui/solver_commands.h"
+#include "widgets/control_style.h"
+#include "widgets/platform.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 

@@ -16,12 +16,12 @@
 #include "app/edit_menu_rules.h"
 #include "app/main_window.h"
 #include "app/number_invert.h"
-#include "app/platform.h"
-#include "app/twips.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
+#include "widgets/platform.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 

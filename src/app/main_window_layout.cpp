@@ -9,14 +9,14 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "app/control_names.h"
-#include "app/control_style.h"
 #include "app/main_window.h"
-#include "app/twips.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
+#include "widgets/control_names.h"
+#include "widgets/control_style.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 

@@ -7,12 +7,12 @@
 #include <QMouseEvent>
 
 #include "app/main_window.h"
-#include "app/platform.h"
 #include "app/toolbar_pictures.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
+#include "widgets/platform.h"
 
 namespace quorvex {
 

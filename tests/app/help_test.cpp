@@ -23,9 +23,9 @@
 #include "app/help/support_window.h"
 #include "app/help/tech_info.h"
 #include "app/toolbar_pictures.h"
-#include "app/twips.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
+#include "widgets/twips.h"
 
 namespace quorvex::testing {
 namespace {

@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "app/twips.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
+#include "widgets/twips.h"
 
 namespace quorvex::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "app/twips.h"
 #include "main_window_fixture.h"
+#include "widgets/twips.h"
 
 namespace quorvex::testing {
 namespace {

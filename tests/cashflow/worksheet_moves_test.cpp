@@ -9,7 +9,8 @@ using Outcome = WorksheetMove::Outcome;
 
 void ExpectMove(const WorksheetMove& move, Outcome outcome, int row = 0, int scroll = 0) {
     EXPECT_EQ(move.outcome, outcome);
-    if (outcome != Outcome::Move) return;
+    if (outcome != Outcome::Move)
+        return;
     EXPECT_EQ(move.row, row);
     EXPECT_EQ(move.column, 0);
     EXPECT_EQ(move.scroll, scroll);

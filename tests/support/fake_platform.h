@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/platform.h"
+#include "widgets/platform.h"
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -16,8 +16,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-#include "app/control_names.h"
-#include "app/control_style.h"
+#include "widgets/control_names.h"
+#include "widgets/control_style.h"
 
 namespace quorvex {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "app/control_names.h"
-#include "app/control_style.h"
-#include "app/twips.h"
+#include "widgets/control_names.h"
+#include "widgets/control_style.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 

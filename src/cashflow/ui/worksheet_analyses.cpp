@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "app/platform.h"
 #include "cashflow/flow_values.h"
 #include "cashflow/internal_rate.h"
 #include "cashflow/payback_table.h"
@@ -15,6 +14,7 @@
 #include "tvm/period_conventions.h"
 #include "tvm/ui/period_options.h"
 #include "tvm/ui/solver_commands.h"
+#include "widgets/platform.h"
 
 namespace quorvex {
 

@@ -9,10 +9,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
-#include "app/platform.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "cashflow/worksheet_entry.h"
 #include "cashflow/worksheet_moves.h"
+#include "widgets/key_filters.h"
+#include "widgets/platform.h"
 
 namespace quorvex {
 
@@ -211,12 +212,9 @@ bool WorksheetPanel::eventFilter(QObject* watched, QEvent* event) {
             default:
                 break;
         }
-        const QString text = key->text();
-        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (!shortcut && text.size() == 1 && text[0].isPrint() &&
-            !cashflow::AcceptsWorksheetCharacter(text[0].toLatin1(), CurrentColumn())) {
+        const std::optional<QChar> typed = TypedCharacter(*key);
+        if (typed && !cashflow::AcceptsWorksheetCharacter(typed->toLatin1(), CurrentColumn()))
             return true;
-        }
     }
     return QGroupBox::eventFilter(watched, event);
 }

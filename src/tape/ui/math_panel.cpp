@@ -10,14 +10,15 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "app/control_names.h"
-#include "app/control_style.h"
-#include "app/option_focus.h"
-#include "app/platform.h"
-#include "app/twips.h"
 #include "core/number_text.h"
 #include "tape/tape_keys.h"
 #include "tape/tape_rollback.h"
+#include "widgets/control_names.h"
+#include "widgets/control_style.h"
+#include "widgets/key_filters.h"
+#include "widgets/option_focus.h"
+#include "widgets/platform.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 
@@ -225,10 +226,8 @@ bool MathPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == mathresult_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        const bool shortcut = keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
-        const QString text = keyEvent->text();
-        if (!shortcut && (enter || (text.size() == 1 && text[0].isPrint()))) {
+        const bool enter = !HoldsCommandModifier(*keyEvent) && IsEnterKey(*keyEvent);
+        if (enter || TypedCharacter(*keyEvent)) {
             redirectToKeybox(*keyEvent);
             return true;
         }
@@ -238,17 +237,13 @@ bool MathPanel::eventFilter(QObject* watched, QEvent* event) {
         onKeyboxFocused();
     if (watched == keybox_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+        if (IsEnterKey(*keyEvent))
             return handleKeyboxCharacter('\r');
-        }
         // Only printable characters pass through the tape's rules; editing
         // keys and shortcuts (Ctrl+letter) keep their usual meaning.
-        const QString text = keyEvent->text();
-        const bool shortcut = keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (!shortcut && text.size() == 1 && text[0].unicode() >= 0x20 &&
-            text[0].unicode() < 0x7f) {
-            return handleKeyboxCharacter(text[0].toLatin1());
-        }
+        const std::optional<QChar> typed = TypedCharacter(*keyEvent);
+        if (typed && typed->unicode() < 0x7f)
+            return handleKeyboxCharacter(typed->toLatin1());
     }
     return QGroupBox::eventFilter(watched, event);
 }

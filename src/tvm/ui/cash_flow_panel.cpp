@@ -5,11 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/control_names.h"
-#include "app/control_style.h"
-#include "app/twips.h"
 #include "tvm/solve_buttons.h"
 #include "tvm/ui/field_entry.h"
+#include "widgets/control_names.h"
+#include "widgets/control_style.h"
+#include "widgets/key_filters.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 
@@ -92,11 +93,8 @@ void CashFlowPanel::Clear() {
 bool CashFlowPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == resultbox_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        const bool typed = !key->text().isEmpty() && key->text()[0].isPrint();
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-        if (!shortcut && (typed || enter || erase))
+        if (TypesText(*key) || (!HoldsCommandModifier(*key) && (IsEnterKey(*key) || erase)))
             return true;
     }
     return QGroupBox::eventFilter(watched, event);

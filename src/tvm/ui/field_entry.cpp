@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/control_style.h"
+#include "widgets/control_style.h"
+#include "widgets/key_filters.h"
 
 namespace quorvex {
 
@@ -62,15 +63,13 @@ bool FieldEntryRules::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (IsEnterKey(*key)) {
                 MoveFocusOn(field_);
                 return true;
             }
-            const QString text = key->text();
-            const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-            if (!shortcut && text.size() == 1 && text[0].isPrint() && !acceptsCharacter(text[0])) {
+            const std::optional<QChar> typed = TypedCharacter(*key);
+            if (typed && !acceptsCharacter(*typed))
                 return true;
-            }
             break;
         }
         default:

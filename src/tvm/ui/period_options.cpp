@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/control_names.h"
-#include "app/control_style.h"
-#include "app/option_focus.h"
-#include "app/twips.h"
+#include "widgets/control_names.h"
+#include "widgets/control_style.h"
+#include "widgets/option_focus.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 

@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/platform.h"
 #include "core/calc_error.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
+#include "widgets/platform.h"
 
 namespace quorvex {
 

@@ -1,15 +1,26 @@
 #pragma once
-// The real desktop behind the platform seam.
+// The real desktop behind the platform seam. The help viewer and the NumLock
+// access belong to the program, not to this library: the program hands them
+// in, so that windows built on this library link neither.
 
-#include <QPointer>
+#include <functional>
 
-#include "app/help/help_viewer.h"
-#include "app/platform.h"
+#include "widgets/platform.h"
 
 namespace quorvex {
 
+// What the program supplies to the real platform. A missing service does
+// nothing (and NumLock then reads as on, so nothing is switched).
+struct DesktopServices {
+    std::function<void(const QString& helpFile, const QString& topic)> showHelp;
+    std::function<bool()> numLockOnOrHeld;
+    std::function<void()> switchNumLockOn;
+};
+
 class QtPlatform final : public Platform {
 public:
+    explicit QtPlatform(DesktopServices services) : services_(std::move(services)) {}
+
     MessageAnswer ShowMessage(const QString& text, const QString& title, MessageIcon icon,
                               MessageButtons buttons) override;
     void Beep() override;
@@ -25,9 +36,8 @@ public:
     void ShowHelp(const QString& helpFile, const QString& topic) override;
 
 private:
+    DesktopServices services_;
     bool busy_ = false;
-    // The one help viewer window, built on first use.
-    QPointer<HelpViewer> helpViewer_;
 };
 
 }  // namespace quorvex

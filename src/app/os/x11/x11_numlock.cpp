@@ -1,4 +1,4 @@
-#include "app/numlock.h"
+#include "app/os/x11/x11_numlock.h"
 
 #include <QGuiApplication>
 
@@ -6,7 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-namespace quorvex {
+namespace quorvex::x11 {
 
 namespace {
 
@@ -47,4 +47,4 @@ void SetNumLockOn() {
     XFlush(display);
 }
 
-}  // namespace quorvex
+}  // namespace quorvex::x11

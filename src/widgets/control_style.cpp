@@ -1,4 +1,4 @@
-#include "app/control_style.h"
+#include "widgets/control_style.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "app/control_names.h"
-#include "app/twips.h"
+#include "widgets/control_names.h"
+#include "widgets/twips.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "app/qt_platform.h"
+#include "widgets/qt_platform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,8 +7,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
-
-#include "app/numlock.h"
 
 namespace quorvex {
 
@@ -91,11 +89,12 @@ QSize QtPlatform::ScreenSize() {
 }
 
 bool QtPlatform::IsNumLockOnOrHeld() {
-    return NumLockOnOrHeld();
+    return !services_.numLockOnOrHeld || services_.numLockOnOrHeld();
 }
 
 void QtPlatform::SwitchNumLockOn() {
-    SetNumLockOn();
+    if (services_.switchNumLockOn)
+        services_.switchNumLockOn();
 }
 
 void QtPlatform::ProcessPendingEvents() {
@@ -121,14 +120,8 @@ void QtPlatform::PlaceOnTop(QWidget* window, QPoint position) {
 }
 
 void QtPlatform::ShowHelp(const QString& helpFile, const QString& topic) {
-    if (helpViewer_ == nullptr) {
-        helpViewer_ = new HelpViewer;
-        helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    helpViewer_->ShowFile(helpFile, topic);
-    helpViewer_->show();
-    helpViewer_->raise();
-    helpViewer_->activateWindow();
+    if (services_.showHelp)
+        services_.showHelp(helpFile, topic);
 }
 
 }  // namespace quorvex

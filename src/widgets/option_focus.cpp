@@ -1,4 +1,4 @@
-#include "app/option_focus.h"
+#include "widgets/option_focus.h"
 
 #include <QRadioButton>
 

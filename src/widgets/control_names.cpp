@@ -1,4 +1,4 @@
-#include "app/control_names.h"
+#include "widgets/control_names.h"
 
 #include <QWidget>
 

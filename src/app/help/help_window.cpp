@@ -1,0 +1,18 @@
+#include "app/help/help_window.h"
+
+#include "app/help/help_viewer.h"
+
+namespace quorvex {
+
+void HelpWindow::Show(const QString& helpFile, const QString& topic) {
+    if (viewer_ == nullptr) {
+        viewer_ = new HelpViewer;
+        viewer_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    viewer_->ShowFile(helpFile, topic);
+    viewer_->show();
+    viewer_->raise();
+    viewer_->activateWindow();
+}
+
+}  // namespace quorvex

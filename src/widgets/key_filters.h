@@ -1,0 +1,26 @@
+#pragma once
+// What a key press means to the program's entry rules. Keys held with Ctrl
+// or Alt are commands (menu shortcuts, editing keys) and never count as
+// typing; Shift may be held.
+
+#include <optional>
+
+class QChar;
+class QKeyEvent;
+
+namespace quorvex {
+
+// Whether Ctrl or Alt is held: the key is a command, not typing.
+bool HoldsCommandModifier(const QKeyEvent& key);
+
+// Whether the key types text: it carries a printable first character and
+// neither Ctrl nor Alt is held.
+bool TypesText(const QKeyEvent& key);
+
+// The one printable character the key types, when it types exactly one.
+std::optional<QChar> TypedCharacter(const QKeyEvent& key);
+
+// Enter on the main keyboard or on the numeric keypad.
+bool IsEnterKey(const QKeyEvent& key);
+
+}  // namespace quorvex
