@@ -139,7 +139,6 @@ TapeEvaluation EvaluateTapeEntry(const TapeInput& input) {
 
         if (result.entry.front() == '.')
             result.entry = "0" + result.entry;
-        result.lastValueReset = true;
 
         const Step step = ParseEntry(result.entry);
         double value = Apply(step.operation, current, step.operand);

@@ -27,16 +27,13 @@ struct TapeEvaluation {
     enum class Outcome {
         Nothing,  // the entry was empty: nothing changes
         Done,     // the entry was applied
-        Failed,   // the "Input Error" message is due; only `entry`/lastValueReset apply
+        Failed,   // the "Input Error" message is due; only `entry` applies, and the
+                  // running value and the last value stay as they were
     };
     Outcome outcome = Outcome::Nothing;
     // The entry as evaluated: a leading "." gains a "0" in front ('.5' -> '0.5'),
     // and the entry box shows that even when the evaluation then fails.
     std::string entry;
-    // True once the entry got as far as being taken up: the last value is then 0
-    // until a result replaces it.
-    bool lastValueReset = false;
-
     // Outcome::Done only:
     std::string resultText;  // the new result box text
     std::string tapeLine;    // the line appended to the tape

@@ -6,7 +6,9 @@ namespace quorvex::tape {
 
 KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key) {
     const bool isDigit = key >= '0' && key <= '9';
-    const bool isEnter = key == '\r';
+    // "=" is Enter's twin everywhere: right after the first number it enters
+    // that number, rather than starting an entry that can never be evaluated.
+    const bool isEnter = key == '\r' || key == '=';
     if (tapeEmpty && !isDigit && !isEnter && key != ',' && key != '-' && key != '.' &&
         key != '\b') {
         return KeyAction::FirstEntry;
@@ -18,7 +20,7 @@ KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key) {
         if (key == '%')
             return KeyAction::Append;
     }
-    if (isEnter || key == '=')
+    if (isEnter)
         return KeyAction::Evaluate;
     return KeyAction::Insert;
 }

@@ -8,7 +8,8 @@ namespace quorvex::tape {
 
 enum class KeyAction {
     Insert,      // the box inserts the character as usual
-    Evaluate,    // Enter or "=": evaluate the entry; the character is dropped
+    Evaluate,    // Enter or "=" (also on an empty tape): evaluate the entry; the
+                 // character is dropped
     Prefix,      // put the character in front of the entry, then evaluate
     Append,      // put the character after the entry ('%'), then evaluate
     FirstEntry,  // evaluate the entry, then the box holds the character alone

@@ -7,11 +7,15 @@
 
 namespace quorvex::tape {
 
-std::string RestoredResultText(std::string_view tapeLine) {
+std::string RestoredResultText(std::string_view tapeLine, Decimals decimals) {
     const auto equals = tapeLine.find('=');
-    const std::string_view text =
-        equals == std::string_view::npos ? tapeLine : tapeLine.substr(equals + 1);
-    return std::string(Trimmed(text));
+    if (equals != std::string_view::npos)
+        return std::string(Trimmed(tapeLine.substr(equals + 1)));
+    const std::string bare(Trimmed(tapeLine));
+    if (bare.empty() || RestoredValue(bare))
+        return bare;
+    const TapeEvaluation first = EvaluateTapeEntry({"", bare, decimals});
+    return first.outcome == TapeEvaluation::Outcome::Done ? first.resultText : std::string();
 }
 
 std::string LastValueText(float lastValue, Decimals decimals) {

@@ -13,8 +13,11 @@ namespace quorvex::tape {
 
 // The result text a tape line records: the part after its first "=", or the
 // whole line (a bare first entry), blanks trimmed at both ends. So
-// "+500=1,500.00" gives "1,500.00" and "1000" gives "1000".
-std::string RestoredResultText(std::string_view tapeLine);
+// "+500=1,500.00" gives "1,500.00" and "1000" gives "1000". A bare first entry
+// that is no number ("x5", "R", "10%") worked on an empty result box: the
+// restored text is what it gave then, in the chosen decimals, so the result
+// box never holds text that the next entry cannot read.
+std::string RestoredResultText(std::string_view tapeLine, Decimals decimals);
 
 // The last value as the chosen decimals show it: grouped with two decimals, or
 // the plain text of the 32-bit value with up to 7 significant digits.

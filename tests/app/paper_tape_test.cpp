@@ -89,7 +89,8 @@ TEST_F(PaperTapeTest, FailureShowsMessageBetweenTwoBeepsAndKeepsEverything) {
     EXPECT_EQ(Result(), "5.00");
     EXPECT_EQ(Tape(), QStringList{"5"});
     EXPECT_EQ(Keybox()->text(), "/0");
-    EXPECT_EQ(window->Mathpanel()->LastValue(), 0.0f);
+    // The running value survives the failure: the decimals options still show it.
+    EXPECT_EQ(window->Mathpanel()->LastValue(), 5.0f);
 }
 
 TEST_F(PaperTapeTest, TrailingDigitLedRootFails) {

@@ -70,7 +70,6 @@ TEST(TapeEntry, KeepsValuesAsFloatAndDisplayedNumber) {
 TEST(TapeEntry, EmptyEntryDoesNothing) {
     const TapeEvaluation result = EvaluateTapeEntry({"5.00", "", Decimals::Two});
     EXPECT_EQ(result.outcome, Outcome::Nothing);
-    EXPECT_FALSE(result.lastValueReset);
 }
 
 TEST(TapeEntry, Failures) {
@@ -101,9 +100,7 @@ TEST(TapeEntry, Failures) {
     }
 }
 
-TEST(TapeEntry, FailureAfterTakingUpTheEntryResetsLastValue) {
-    EXPECT_TRUE(EvaluateTapeEntry({"5", "/0", Decimals::Two}).lastValueReset);
-    EXPECT_FALSE(EvaluateTapeEntry({"abc", "5", Decimals::Two}).lastValueReset);
+TEST(TapeEntry, AFailedEntryStillGainsItsLeadingZero) {
     const TapeEvaluation dotted = EvaluateTapeEntry({"0", ".x", Decimals::Two});
     EXPECT_EQ(dotted.outcome, Outcome::Failed);
     EXPECT_EQ(dotted.entry, "0.x");

@@ -26,7 +26,9 @@ TEST(TapeKeys, Decisions) {
         {true, false, 'x', KeyAction::FirstEntry},
         {true, false, '+', KeyAction::FirstEntry},
         {true, true, 'R', KeyAction::FirstEntry},
-        {true, false, '=', KeyAction::FirstEntry},
+        // "=" enters the first number as Enter does.
+        {true, false, '=', KeyAction::Evaluate},
+        {true, true, '=', KeyAction::Evaluate},
         {true, false, '%', KeyAction::FirstEntry},
         // Tape not empty: trailing operators turn into leading ones.
         {false, false, '/', KeyAction::Prefix},

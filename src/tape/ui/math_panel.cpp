@@ -122,8 +122,6 @@ void MathPanel::EvaluateEntry() {
     if (keybox_->text().toStdString() != result.entry) {
         keybox_->setText(QString::fromStdString(result.entry));
     }
-    if (result.lastValueReset)
-        lastValue_ = 0;
     if (result.outcome == tape::TapeEvaluation::Outcome::Failed) {
         showInputError();
         return;
@@ -153,7 +151,7 @@ void MathPanel::Rollback() {
         delete papertape_->takeItem(papertape_->count() - 1);
     const QString lastLine =
         papertape_->count() > 0 ? papertape_->item(papertape_->count() - 1)->text() : QString();
-    const std::string restored = tape::RestoredResultText(lastLine.toStdString());
+    const std::string restored = tape::RestoredResultText(lastLine.toStdString(), decimals());
     mathresult_->setText(QString::fromStdString(restored));
     if (const auto value = tape::RestoredValue(restored))
         lastValue_ = *value;
