@@ -100,12 +100,14 @@ public:
 private:
     // The rows of one term at the rate in PeriodRate, numbers up to `last`.
     void RunTerm(int term, const std::string& paymentText, double last) {
-        bool first = true;
-        while (number_ <= last) {
-            // The payment text is read for every row, so a last-payment
-            // adjustment never carries to the next row.
-            GenerateRow(term, RoundedPayment(paymentText), last, first);
-            first = false;
+        if (!(number_ <= last)) {
+            return;  // no rows: the payment text is not read
+        }
+        // Every row starts from the term's payment as typed, so a last-payment
+        // adjustment never carries to the next row.
+        const double payment = RoundedPayment(paymentText);
+        for (bool first = true; number_ <= last; first = false) {
+            GenerateRow(term, payment, last, first);
         }
     }
 
