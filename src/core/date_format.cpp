@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ascii_chars.h"
 #include "core/calc_error.h"
 
 namespace quorvex {
@@ -11,22 +12,6 @@ namespace {
 
 // The United States short date; the locale holds names only, not orders.
 constexpr std::string_view kShortDatePicture = "m/d/yyyy";
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 enum class Field { Literal, Day, Month, Year, Hour, Minute, Second, AmPm };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ascii_chars.h"
 #include "core/calc_error.h"
 #include "core/text_trim.h"
 
@@ -91,31 +92,6 @@ unsigned DaysInMonth(Int year, unsigned month) {
 // Blanks around and between the parts of a date text.
 constexpr std::string_view kDateBlanks = " \t\r\n";
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 struct Number {
     int value;
     std::size_t digits;
@@ -159,7 +135,7 @@ public:
 
     std::size_t SkipBlanks() {
         std::size_t start = pos_;
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+        while (pos_ < text_.size() && IsBlank(text_[pos_], kDateBlanks)) {
             ++pos_;
         }
         return pos_ - start;

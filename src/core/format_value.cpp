@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ascii_chars.h"
 #include "core/calc_error.h"
 #include "core/date_format.h"
 #include "core/display_rounding.h"
@@ -19,22 +20,8 @@ namespace {
     throw CalcError("\"" + std::string(pattern) + "\" is not a known format.");
 }
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool IsPlaceholder(char c) {
     return c == '0' || c == '#';
-}
-
-std::string Lowercase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
 }
 
 // A digit picture split at its point. The sections keep the placeholders and

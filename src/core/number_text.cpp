@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/ascii_chars.h"
 #include "core/calc_error.h"
 
 namespace quorvex {
@@ -21,14 +22,6 @@ constexpr long kExponentCap = 100'000'000;
 // How much of a number's text shows in an error message: a pasted page of text
 // would otherwise fill the message box.
 constexpr std::size_t kQuotedTextLimit = 40;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The digits of a number as written, before conversion: the value is
 // integerDigits.fractionDigits x 10^exponent.
@@ -147,7 +140,7 @@ Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     const auto skipBlanks = [&] {
-        while (i < n && IsBlank(text[i])) {
+        while (i < n && IsBlank(text[i], kWhiteSpace)) {
             ++i;
         }
     };
@@ -213,10 +206,10 @@ Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
 }
 
 std::string NotANumberMessage(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
+    while (!text.empty() && IsBlank(text.front(), kWhiteSpace)) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && IsBlank(text.back())) {
+    while (!text.empty() && IsBlank(text.back(), kWhiteSpace)) {
         text.remove_suffix(1);
     }
     if (text.empty()) {
@@ -336,7 +329,7 @@ Int RoundTo(double value) {
 double LeadingValue(std::string_view text) {
     std::string compact;
     for (const char c : text) {
-        if (!IsBlank(c)) {
+        if (!IsBlank(c, kWhiteSpace)) {
             compact += c;
         }
     }

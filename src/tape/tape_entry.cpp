@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/ascii_chars.h"
 #include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
@@ -41,10 +42,6 @@ struct Step {
     float operand = 0;
     std::string_view prefix;
 };
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 float ToFloat(double value) {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {

@@ -1,7 +1,6 @@
 #include "tvm/period_conventions.h"
 
-#include <cctype>
-
+#include "core/ascii_chars.h"
 #include "core/calc_error.h"
 #include "core/number_text.h"
 
@@ -59,11 +58,7 @@ std::string UnitButtonCaption(Term term) {
 }
 
 std::string UnitPlural(std::string_view unitLabel) {
-    std::string word(unitLabel);
-    for (char& c : word) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return word;
+    return Lowercase(unitLabel);
 }
 
 std::string UnitSingular(std::string_view unitLabel) {

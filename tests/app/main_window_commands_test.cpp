@@ -368,7 +368,7 @@ TEST_F(CommandsTest, HelpTechInfoAndSupport) {
     QTest::keyClick(Keybox(), Qt::Key_F1);
     Run("helpsubmenu");
     ASSERT_EQ(platform.helpShown.size(), 2u);
-    EXPECT_EQ(platform.helpShown[0].first, "/opt/quorvex/quorvex.hlp");
+    EXPECT_EQ(platform.helpShown[0].first, QString::fromStdString(programFolder / "quorvex.hlp"));
 
     Run("mnuTechInfo");
     ASSERT_EQ(platform.messages.size(), 1u);

@@ -1,5 +1,7 @@
 #pragma once
 // A real main window on the fake platform, shown and active, for widget tests.
+// The program runs from a fresh temporary folder, so no settings file left in a
+// real program folder changes what a test sees.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 #include "app/main_window.h"
 #include "fake_platform.h"
+#include "temp_folder.h"
 
 namespace quorvex::testing {
 
@@ -17,10 +20,13 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { StartWindow(); }
 
-    // Builds and shows the window as if the program ran from `executablePath`.
-    void StartWindow(const QString& executablePath = QStringLiteral("/opt/quorvex/quorvex")) {
+    // Builds and shows the window as if the program ran from `executablePath`
+    // (by default the program file in the test's own program folder).
+    void StartWindow(const QString& executablePath = QString()) {
         window.reset();
-        window = std::make_unique<MainWindow>(platform, executablePath);
+        window = std::make_unique<MainWindow>(
+            platform, executablePath.isEmpty() ? QString::fromStdString(programFolder / "quorvex")
+                                               : executablePath);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -40,6 +46,7 @@ protected:
         return control;
     }
 
+    TempFolder programFolder;  // outlives the window
     FakePlatform platform;
     std::unique_ptr<MainWindow> window;
 };

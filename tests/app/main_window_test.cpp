@@ -17,9 +17,9 @@ TEST_F(MainWindowTest, StartUpValuesAndCaption) {
     EXPECT_EQ(window->windowTitle(), " Quorvex v4.2");
     const ApplicationValues& values = window->Values();
     EXPECT_EQ(values.versionDate, "(18-Apr-97)");
-    EXPECT_EQ(values.programFolder, "/opt/quorvex/");
-    EXPECT_EQ(values.iniFile, "/opt/quorvex/quorvex.ini");
-    EXPECT_EQ(values.helpFile, "/opt/quorvex/quorvex.hlp");
+    EXPECT_EQ(values.programFolder, programFolder.path() + "/");
+    EXPECT_EQ(values.iniFile, programFolder / "quorvex.ini");
+    EXPECT_EQ(values.helpFile, programFolder / "quorvex.hlp");
     EXPECT_EQ(values.percentScale, 100);
     EXPECT_EQ(values.gridSetup, 0);
 }

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/calc_error.h"
+#include "expect_calc_error.h"
 
 namespace quorvex::cashflow {
 namespace {
+
+using testing::ThrowsCalcError;
 
 struct ValueCase {
     std::vector<WorksheetRow> rows;
@@ -95,13 +98,7 @@ TEST(UndiscountedTotal, Failures) {
         {{{"100", "1E999"}}, "Overflow."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        try {
-            UndiscountedTotal(c.rows);
-            ADD_FAILURE() << "no error";
-        } catch (const CalcError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(ThrowsCalcError([&] { UndiscountedTotal(c.rows); }, c.message));
     }
 }
 

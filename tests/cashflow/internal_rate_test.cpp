@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "core/calc_error.h"
 
 namespace quorvex::cashflow {
@@ -21,16 +21,6 @@ struct IrrCase {
 
 void PrintTo(const IrrCase& c, std::ostream* out) {
     *out << c.name;
-}
-
-// A case's name as a test name: letters and digits, the rest as underscores.
-std::string TestName(std::string name) {
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
 }
 
 class IrrOfWorksheet : public ::testing::TestWithParam<IrrCase> {};
@@ -83,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         IrrCase{"monthly loss of half", {{"-1000", ""}, {"500", ""}}, 12, "Check input.  -420%+"},
         IrrCase{
             "monthly near total loss", {{"-1000", ""}, {"10", ""}}, 12, "Check input.  -420%+"}),
-    [](const ::testing::TestParamInfo<IrrCase>& param) { return TestName(param.param.name); });
+    testing::NameFromCase());
 
 TEST(Irr, FlowsOfOneSignAskForBoth) {
     const std::vector<std::vector<WorksheetRow>> worksheets{

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "core/calc_error.h"
+#include "expect_calc_error.h"
 
 namespace quorvex::cashflow {
 namespace {
+
+using testing::ThrowsCalcError;
 
 using Lines = std::vector<PaybackLine>;
 
@@ -80,13 +83,7 @@ TEST(Payback, Failures) {
         {{{"-1000", ""}, {"x", ""}}, "\"x\" is not a number."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        try {
-            Payback(c.rows, 0.01, "Year");
-            ADD_FAILURE() << "no error";
-        } catch (const CalcError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(ThrowsCalcError([&] { Payback(c.rows, 0.01, "Year"); }, c.message));
     }
 }
 

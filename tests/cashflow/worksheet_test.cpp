@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_error.h"
+#include "expect_calc_error.h"
 
 namespace quorvex::cashflow {
 namespace {
+
+using testing::ThrowsCalcError;
 
 Currency Money(double value) {
     return Currency::FromDouble(value);
@@ -109,13 +111,7 @@ TEST(ReadWorksheet, Failures) {
          "The worksheet has more than 104 rows, the most that IRR, NPV and FV can take."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        try {
-            ReadWorksheet(c.rows);
-            ADD_FAILURE() << "read without error";
-        } catch (const CalcError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_TRUE(ThrowsCalcError([&] { ReadWorksheet(c.rows); }, c.message));
     }
 }
 

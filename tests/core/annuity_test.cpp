@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/annuity.h"
-#include "core/calc_error.h"
+#include "expect_calc_error.h"
 
 // Expected values were computed to 60 significant digits from the same double inputs
 // with an arbitrary-precision evaluation of the closed forms (a bracketing root search
@@ -12,6 +12,8 @@
 
 namespace quorvex {
 namespace {
+
+using testing::ThrowsCalcError;
 
 // Far tighter than needed for a cent, but loose enough for the last few bits of
 // exp and log; a rate formed as pow(1 + r, n) - 1 misses it by orders of magnitude at
@@ -293,13 +295,7 @@ TEST(Annuity, RefusesWhatHasNoValue) {
         {"RATE of NaN", [] { return RATE(12, std::nan(""), 1000, 0, 0, 0.1); }, "Overflow."},
     };
     for (const FailureCase& c : cases) {
-        SCOPED_TRACE(c.call);
-        try {
-            const double value = c.run();
-            ADD_FAILURE() << "returned " << value;
-        } catch (const CalcError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        EXPECT_TRUE(ThrowsCalcError(c.run, c.message)) << c.call;
     }
 }
 

@@ -5,9 +5,12 @@
 
 #include "core/calc_error.h"
 #include "core/currency.h"
+#include "expect_calc_error.h"
 
 namespace quorvex {
 namespace {
+
+using testing::ThrowsCalcError;
 
 constexpr std::int64_t kMaxUnits = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMinUnits = std::numeric_limits<std::int64_t>::min();
@@ -49,13 +52,7 @@ TEST(Currency, FromDoubleRefusesWhatDoesNotFit) {
     for (const double bad :
          {1e15, -1e15, 922337203685477.7, 1e300, std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()}) {
-        SCOPED_TRACE(bad);
-        try {
-            Currency::FromDouble(bad);
-            ADD_FAILURE() << "no error";
-        } catch (const CalcError& error) {
-            EXPECT_STREQ(error.what(), "Overflow.");
-        }
+        EXPECT_TRUE(ThrowsCalcError([&] { Currency::FromDouble(bad); }, "Overflow.")) << bad;
     }
 }
 

@@ -10,9 +10,12 @@
 #include "core/date_format.h"
 #include "core/dates.h"
 #include "core/format_value.h"
+#include "expect_calc_error.h"
 
 namespace quorvex {
 namespace {
+
+using testing::ThrowsCalcError;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -260,12 +263,7 @@ TEST(DateFromText, RejectsTextThatIsNoDate) {
 }
 
 TEST(DateFromText, NamesTheTextInItsError) {
-    try {
-        DateFromText("  abc ");
-        FAIL() << "no error";
-    } catch (const CalcError& error) {
-        EXPECT_STREQ(error.what(), "\"abc\" is not a date.");
-    }
+    EXPECT_TRUE(ThrowsCalcError([] { return DateFromText("  abc "); }, "\"abc\" is not a date."));
 }
 
 TEST(FormatDate, WritesPictures) {

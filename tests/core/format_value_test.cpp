@@ -5,9 +5,12 @@
 
 #include "core/calc_error.h"
 #include "core/format_value.h"
+#include "expect_calc_error.h"
 
 namespace quorvex {
 namespace {
+
+using testing::ThrowsCalcError;
 
 struct FormatCase {
     double value;
@@ -135,11 +138,8 @@ TEST(FormatValue, RefusesUnknownPatternsAndValues) {
         SCOPED_TRACE(pattern);
         EXPECT_THROW(FormatValue(1, pattern), CalcError);
     }
-    try {
-        FormatValue(1, "Fixed");
-    } catch (const CalcError& error) {
-        EXPECT_STREQ(error.what(), "\"Fixed\" is not a known format.");
-    }
+    EXPECT_TRUE(ThrowsCalcError([] { return FormatValue(1, "Fixed"); },
+                                "\"Fixed\" is not a known format."));
     for (const double bad :
          {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(FormatValue(bad, "Standard"), CalcError);

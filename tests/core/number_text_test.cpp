@@ -7,9 +7,12 @@
 
 #include "core/calc_error.h"
 #include "core/number_text.h"
+#include "expect_calc_error.h"
 
 namespace quorvex {
 namespace {
+
+using testing::ThrowsCalcError;
 
 struct TextCase {
     const char* text;
@@ -80,22 +83,25 @@ TEST(NumberFromText, RejectsTextThatIsNoNumber) {
 }
 
 TEST(NumberFromText, ExplainsTheFailure) {
-    const auto message = [](std::string_view text) {
-        try {
-            NumberFromText(text);
-        } catch (const CalcError& error) {
-            return std::string(error.what());
-        }
-        return std::string("no error");
+    struct Case {
+        const char* text;
+        const char* message;
     };
-    EXPECT_EQ(message("abc"), "\"abc\" is not a number.");
-    EXPECT_EQ(message("  12x  "), "\"12x\" is not a number.");
-    EXPECT_EQ(message("  "), "An empty text is not a number.");
-    EXPECT_EQ(message("1E400"), "Overflow.");
-    EXPECT_EQ(message("-1,000E999"), "Overflow.");
+    const Case cases[] = {
+        {"abc", "\"abc\" is not a number."},
+        {"  12x  ", "\"12x\" is not a number."},
+        {"  ", "An empty text is not a number."},
+        {"1E400", "Overflow."},
+        {"-1,000E999", "Overflow."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ThrowsCalcError([&] { return NumberFromText(c.text); }, c.message));
+    }
     EXPECT_FALSE(IsNumberText("1E400"));
     // A pasted page is quoted only in part.
-    EXPECT_LT(message(std::string(10000, 'x')).size(), 100u);
+    const std::string page(10000, 'x');
+    EXPECT_TRUE(ThrowsCalcError([&] { return NumberFromText(page); },
+                                "\"" + std::string(40, 'x') + "...\" is not a number."));
 }
 
 TEST(LeadingValue, ReadsTheLeadingFigure) {
@@ -243,12 +249,7 @@ TEST(RoundToInteger, NarrowWidthsKeepTheirRange) {
         EXPECT_THROW(RoundToInt32(bad), CalcError);
         EXPECT_THROW(RoundToInt16(bad), CalcError);
     }
-    try {
-        RoundToInt16(1e6);
-        FAIL() << "no error";
-    } catch (const CalcError& error) {
-        EXPECT_STREQ(error.what(), "Overflow.");
-    }
+    EXPECT_TRUE(ThrowsCalcError([] { return RoundToInt16(1e6); }, "Overflow."));
 }
 
 }  // namespace

@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
+
 namespace quorvex::tape {
 namespace {
 
 using Outcome = TapeEvaluation::Outcome;
+using testing::NameFromCase;
 
 struct EntryCase {
+    const char* name;
     const char* resultText;
     const char* entry;
     Decimals decimals;
     const char* expectedResult;
     const char* expectedLine;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TapeEntryEvaluates : public ::testing::TestWithParam<EntryCase> {};
 
@@ -29,31 +39,41 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, TapeEntryEvaluates,
     ::testing::Values(
         // First entries are logged bare.
-        EntryCase{"", "1000", Decimals::Two, "1,000.00", "1000"},
-        EntryCase{"", "-100", Decimals::Two, "-100.00", "-100"},
-        EntryCase{"", "0.5", Decimals::Two, "0.50", "0.5"},
+        EntryCase{"first entry", "", "1000", Decimals::Two, "1,000.00", "1000"},
+        EntryCase{"first entry negative", "", "-100", Decimals::Two, "-100.00", "-100"},
+        EntryCase{"first entry fraction", "", "0.5", Decimals::Two, "0.50", "0.5"},
         // Later entries carry their prefix, the entry, "=" and the result.
-        EntryCase{"1,000.00", "x10.50", Decimals::Two, "10,500.00", "x10.50=10,500.00"},
-        EntryCase{"10,500.00", "10%", Decimals::Two, "1,050.00", "*10%=1,050.00"},
-        EntryCase{"1,000.00", "500", Decimals::Two, "1,500.00", "+500=1,500.00"},
-        EntryCase{"1,000.00", "100-", Decimals::Two, "900.00", "+100-=900.00"},
-        EntryCase{"10,500.00", "-100", Decimals::Two, "10,400.00", "-100=10,400.00"},
-        EntryCase{"10.00", "R", Decimals::Two, "3.16", "R=3.16"},
-        EntryCase{"16.00", "r", Decimals::Two, "4.00", "r=4.00"},
-        EntryCase{"16", "R5", Decimals::Two, "4.00", "R5=4.00"},
-        EntryCase{"3", "^2", Decimals::Two, "9.00", "^2=9.00"},
-        EntryCase{"100", ":8", Decimals::Two, "12.50", ":8=12.50"},
-        EntryCase{"7", "X3", Decimals::Two, "21.00", "X3=21.00"},
-        EntryCase{"2", "*1,000", Decimals::Two, "2,000.00", "*1,000=2,000.00"},
+        EntryCase{"x multiplies", "1,000.00", "x10.50", Decimals::Two, "10,500.00",
+                  "x10.50=10,500.00"},
+        EntryCase{"percent multiplies", "10,500.00", "10%", Decimals::Two, "1,050.00",
+                  "*10%=1,050.00"},
+        EntryCase{"bare number adds", "1,000.00", "500", Decimals::Two, "1,500.00",
+                  "+500=1,500.00"},
+        EntryCase{"trailing minus subtracts", "1,000.00", "100-", Decimals::Two, "900.00",
+                  "+100-=900.00"},
+        EntryCase{"leading minus subtracts", "10,500.00", "-100", Decimals::Two, "10,400.00",
+                  "-100=10,400.00"},
+        EntryCase{"R takes the square root", "10.00", "R", Decimals::Two, "3.16", "R=3.16"},
+        EntryCase{"lowercase r takes the square root", "16.00", "r", Decimals::Two, "4.00",
+                  "r=4.00"},
+        EntryCase{"R ignores its number", "16", "R5", Decimals::Two, "4.00", "R5=4.00"},
+        EntryCase{"caret raises to a power", "3", "^2", Decimals::Two, "9.00", "^2=9.00"},
+        EntryCase{"colon divides", "100", ":8", Decimals::Two, "12.50", ":8=12.50"},
+        EntryCase{"capital X multiplies", "7", "X3", Decimals::Two, "21.00", "X3=21.00"},
+        EntryCase{"star multiplies a grouped number", "2", "*1,000", Decimals::Two, "2,000.00",
+                  "*1,000=2,000.00"},
         // The running value is what the box shows: two decimals carry the rounding.
-        EntryCase{"1.00", "/3", Decimals::Two, "0.33", "/3=0.33"},
-        EntryCase{"0.33", "x3", Decimals::Two, "0.99", "x3=0.99"},
-        EntryCase{"1", "/3", Decimals::Five, "0.33333", "/3=0.33333"},
+        EntryCase{"a third in two decimals", "1.00", "/3", Decimals::Two, "0.33", "/3=0.33"},
+        EntryCase{"running value is the shown one", "0.33", "x3", Decimals::Two, "0.99", "x3=0.99"},
+        EntryCase{"a third in five decimals", "1", "/3", Decimals::Five, "0.33333", "/3=0.33333"},
         // 32-bit arithmetic and the downward cut show in five decimals.
-        EntryCase{"", "0.29", Decimals::Five, "0.28999", "0.29"},
-        EntryCase{"100", "+0.1", Decimals::Five, "100.09999", "+0.1=100.09999"},
-        EntryCase{"-1", "/3", Decimals::Five, "-0.33334", "/3=-0.33334"},
-        EntryCase{"0", "-0", Decimals::Five, "0", "-0=0"}));
+        EntryCase{"float cuts a first entry down", "", "0.29", Decimals::Five, "0.28999", "0.29"},
+        EntryCase{"float cuts a sum down", "100", "+0.1", Decimals::Five, "100.09999",
+                  "+0.1=100.09999"},
+        EntryCase{"negative result cut downwards", "-1", "/3", Decimals::Five, "-0.33334",
+                  "/3=-0.33334"},
+        EntryCase{"minus zero shows zero", "0", "-0", Decimals::Five, "0", "-0=0"}),
+    NameFromCase());
 
 TEST(TapeEntry, LeadingPointGainsAZero) {
     const TapeEvaluation result = EvaluateTapeEntry({"1.00", ".5", Decimals::Two});

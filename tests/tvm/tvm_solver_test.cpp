@@ -5,12 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "expect_calc_error.h"
 
 namespace quorvex::tvm {
 namespace {
+
+using testing::ThrowsCalcError;
+using testing::ThrowsCalcErrorContaining;
 
 // Rate, PV, FV, periods, PMT as typed; the worksheet rate is left empty.
 using Fields = std::array<const char*, 5>;
@@ -111,12 +114,9 @@ TEST(TvmSolver, FailuresThrowReadableErrors) {
          "Overflow."},
     };
     for (const Case& c : cases) {
-        try {
-            const SolveResult result = SolveFields(c.fields, c.target);
-            ADD_FAILURE() << c.what << ": gave \"" << result.line << '"';
-        } catch (const CalcError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.what;
-        }
+        EXPECT_TRUE(
+            ThrowsCalcError([&] { return SolveFields(c.fields, c.target).line; }, c.message))
+            << c.what;
     }
 }
 
@@ -284,13 +284,8 @@ TEST(ReadSolverFields, UnreadableFieldThrowsForTheFirstInOrder) {
         {{"12", "10000", "", "12", "", "1.2.3"}, "\"1.2.3\""},
     };
     for (const Case& c : cases) {
-        try {
-            ReadSolverFields(c.fields, 12, Timing::Arrear);
-            ADD_FAILURE() << c.named << " was read";
-        } catch (const CalcError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos)
-                << e.what() << " should name " << c.named;
-        }
+        EXPECT_TRUE(ThrowsCalcErrorContaining(
+            [&] { ReadSolverFields(c.fields, 12, Timing::Arrear); }, c.named));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/settings/ini_document.h"
 
+#include "core/ascii_chars.h"
 #include "core/text_trim.h"
 
 #include <optional>
@@ -9,24 +10,6 @@ namespace quorvex {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // What one line of the file is, and where its parts stand in it.
 struct LineMeaning {
@@ -41,7 +24,7 @@ LineMeaning Classify(std::string_view text, bool firstLine) {
     // A byte-order mark opens the first line of a file saved by some editors;
     // it is kept but not read as part of a name.
     std::size_t start = firstLine && text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    while (start < text.size() && IsBlank(text[start]))
+    while (start < text.size() && IsBlank(text[start], kSpacesAndTabs))
         ++start;
     if (start == text.size()) {
         meaning.kind = LineMeaning::Kind::Blank;
@@ -56,10 +39,10 @@ LineMeaning Classify(std::string_view text, bool firstLine) {
         meaning.kind = LineMeaning::Kind::Key;
         meaning.name = Trimmed(text.substr(start, equals - start), kSpacesAndTabs);
         std::size_t begin = equals + 1;
-        while (begin < text.size() && IsBlank(text[begin]))
+        while (begin < text.size() && IsBlank(text[begin], kSpacesAndTabs))
             ++begin;
         std::size_t end = text.size();
-        while (end > begin && IsBlank(text[end - 1]))
+        while (end > begin && IsBlank(text[end - 1], kSpacesAndTabs))
             --end;
         meaning.valueBegin = begin;
         meaning.valueEnd = end;
@@ -110,9 +93,9 @@ std::string IniDocument::Read(std::string_view section, std::string_view key,
         const std::string_view text = lines_[i].text;
         const LineMeaning meaning = Classify(text, i == 0);
         if (meaning.kind == LineMeaning::Kind::Header) {
-            inSection = SameName(meaning.name, section);
+            inSection = EqualsIgnoringCase(meaning.name, section);
         } else if (inSection && meaning.kind == LineMeaning::Kind::Key &&
-                   SameName(meaning.name, key)) {
+                   EqualsIgnoringCase(meaning.name, key)) {
             const std::string_view value =
                 text.substr(meaning.valueBegin, meaning.valueEnd - meaning.valueBegin);
             return std::string(value.substr(0, taken));
@@ -131,11 +114,11 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
         std::string& text = lines_[i].text;
         const LineMeaning meaning = Classify(text, i == 0);
         if (meaning.kind == LineMeaning::Kind::Header) {
-            inSection = SameName(meaning.name, section);
+            inSection = EqualsIgnoringCase(meaning.name, section);
             inFirstSection = inSection && !sectionSeen;
             sectionSeen = sectionSeen || inSection;
         } else if (inSection && meaning.kind == LineMeaning::Kind::Key &&
-                   SameName(meaning.name, key)) {
+                   EqualsIgnoringCase(meaning.name, key)) {
             text.replace(meaning.valueBegin, meaning.valueEnd - meaning.valueBegin, value);
             return;
         }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
 #include "temp_folder.h"
 
 namespace quorvex {
 namespace {
 
 using testing::FileText;
+using testing::NameFromCase;
 using testing::TempFolder;
 using testing::WriteFile;
 
@@ -46,10 +50,15 @@ TEST(LoadPeriodSettings, OddCasingBlanksCommentsAndCrlf) {
 
 // One stored value of one key, and what Load makes of it.
 struct ValueCase {
+    const char* name;
     const char* key;
     const char* stored;
     std::int16_t expected;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LoadPeriodValue : public ::testing::TestWithParam<ValueCase> {};
 
@@ -69,25 +78,42 @@ INSTANTIATE_TEST_SUITE_P(
     Values, LoadPeriodValue,
     ::testing::Values(
         // Every option of every group.
-        ValueCase{"Due", "1", 1}, ValueCase{"Due", "2", 2}, ValueCase{"Terms", "1", 1},
-        ValueCase{"Terms", "2", 2}, ValueCase{"Terms", "3", 3}, ValueCase{"Terms", "4", 4},
-        ValueCase{"Days", "0", 0}, ValueCase{"Days", "1", 1}, ValueCase{"Days", "2", 2},
+        ValueCase{"due 1", "Due", "1", 1}, ValueCase{"due 2", "Due", "2", 2},
+        ValueCase{"terms 1", "Terms", "1", 1}, ValueCase{"terms 2", "Terms", "2", 2},
+        ValueCase{"terms 3", "Terms", "3", 3}, ValueCase{"terms 4", "Terms", "4", 4},
+        ValueCase{"days 0", "Days", "0", 0}, ValueCase{"days 1", "Days", "1", 1},
+        ValueCase{"days 2", "Days", "2", 2},
         // Rounded to the nearest whole number, ties to even.
-        ValueCase{"Terms", "3.6", 4}, ValueCase{"Terms", "2.5", 2}, ValueCase{"Terms", "3.5", 4},
-        ValueCase{"Terms", "4.5", 4}, ValueCase{"Due", "1.5", 2}, ValueCase{"Due", "2.49", 2},
-        ValueCase{"Days", "-0.4", 0}, ValueCase{"Days", "1e0", 1},
+        ValueCase{"terms 3.6 rounds up", "Terms", "3.6", 4},
+        ValueCase{"terms 2.5 ties to even below", "Terms", "2.5", 2},
+        ValueCase{"terms 3.5 ties to even above", "Terms", "3.5", 4},
+        ValueCase{"terms 4.5 ties to even below", "Terms", "4.5", 4},
+        ValueCase{"due 1.5 ties to even above", "Due", "1.5", 2},
+        ValueCase{"due 2.49 rounds down", "Due", "2.49", 2},
+        ValueCase{"days minus 0.4 rounds to 0", "Days", "-0.4", 0},
+        ValueCase{"days 1e0 has an exponent", "Days", "1e0", 1},
         // Only 4 characters are read, then their leading number.
-        ValueCase{"Days", "00002", 0}, ValueCase{"Terms", "0004", 4},
-        ValueCase{"Terms", "2 weeks", 2}, ValueCase{"Due", "2nd", 2},
-        ValueCase{"Terms", "  4  ", 4}, ValueCase{"Terms", "1.0004", 1},
+        ValueCase{"days 00002 reads as 0000", "Days", "00002", 0},
+        ValueCase{"terms 0004 reads whole", "Terms", "0004", 4},
+        ValueCase{"terms 2 weeks reads 2", "Terms", "2 weeks", 2},
+        ValueCase{"due 2nd reads 2", "Due", "2nd", 2},
+        ValueCase{"terms 4 between blanks", "Terms", "  4  ", 4},
+        ValueCase{"terms 1.0004 reads as 1.00", "Terms", "1.0004", 1},
         // Names no option of its group: the key's default.
-        ValueCase{"Due", "0", 1}, ValueCase{"Due", "3", 1}, ValueCase{"Terms", "0", 3},
-        ValueCase{"Terms", "5", 3}, ValueCase{"Days", "3", 0}, ValueCase{"Days", "-1", 0},
-        ValueCase{"Terms", "12", 3}, ValueCase{"Due", "", 1}, ValueCase{"Terms", "", 3},
-        ValueCase{"Days", "", 0}, ValueCase{"Due", "abc", 1}, ValueCase{"Terms", "x4", 3},
-        ValueCase{"Terms", "-4", 3},
+        ValueCase{"due 0 is no option", "Due", "0", 1},
+        ValueCase{"due 3 is no option", "Due", "3", 1},
+        ValueCase{"terms 0 is no option", "Terms", "0", 3},
+        ValueCase{"terms 5 is no option", "Terms", "5", 3},
+        ValueCase{"days 3 is no option", "Days", "3", 0},
+        ValueCase{"days minus 1 is no option", "Days", "-1", 0},
+        ValueCase{"terms 12 is no option", "Terms", "12", 3}, ValueCase{"due empty", "Due", "", 1},
+        ValueCase{"terms empty", "Terms", "", 3}, ValueCase{"days empty", "Days", "", 0},
+        ValueCase{"due abc", "Due", "abc", 1}, ValueCase{"terms x4", "Terms", "x4", 3},
+        ValueCase{"terms minus 4", "Terms", "-4", 3},
         // Too large for 16 bits.
-        ValueCase{"Terms", "9e99", 3}, ValueCase{"Due", "1e9", 1}));
+        ValueCase{"terms 9e99 too large", "Terms", "9e99", 3},
+        ValueCase{"due 1e9 too large", "Due", "1e9", 1}),
+    NameFromCase());
 
 TEST(SavePeriodSettings, ANewFileHoldsTheSectionAndTheThreeKeys) {
     TempFolder folder;
