@@ -44,6 +44,15 @@ TEST(LoadPeriodSettings, OddCasingBlanksCommentsAndCrlf) {
     EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"), (PeriodSettings{2, 4, 1}));
 }
 
+TEST(LoadPeriodSettings, CarriageReturnsAlone) {
+    TempFolder folder;
+    WriteFile(folder / "q.ini", "[Settings]\rDue=2\rTerms=4\rDays=1\r");
+    EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"), (PeriodSettings{2, 4, 1}));
+    // Saved back, it keeps its line ends.
+    ASSERT_TRUE(SavePeriodSettings(folder / "q.ini", {1, 2, 0}).ok);
+    EXPECT_EQ(FileText(folder / "q.ini"), "[Settings]\rDue=1\rTerms=2\rDays=0\r");
+}
+
 // One stored value of one key, and what Load makes of it.
 struct ValueCase {
     const char* key;
