@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 namespace quorvex {
 namespace {
@@ -191,32 +192,34 @@ TEST(SavePeriodSettings, AFailureNamesTheFileAndTheReason) {
 }
 
 TEST(SavePeriodSettings, AReadOnlyFolderReportsAndLeavesTheFile) {
-    if (testing::RunningAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
-    TempFolder folder;
-    const std::string path = folder / "quorvex.ini";
-    WriteFile(path, "[Settings]\nDue=2\n");
-    ::chmod(folder.path().c_str(), 0555);
-    const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
-    ::chmod(folder.path().c_str(), 0755);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "The settings could not be saved to " + path + ": Permission denied.");
-    EXPECT_EQ(FileText(path), "[Settings]\nDue=2\n");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"quorvex.ini"});
+    testing::RunWherePermissionsBind([] {
+        TempFolder folder;
+        const std::string path = folder / "quorvex.ini";
+        WriteFile(path, "[Settings]\nDue=2\n");
+        ::chmod(folder.path().c_str(), 0555);
+        const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error,
+                  "The settings could not be saved to " + path + ": Permission denied.");
+        EXPECT_EQ(FileText(path), "[Settings]\nDue=2\n");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"quorvex.ini"});
+    });
 }
 
 TEST(SavePeriodSettings, AnUnreadableFileIsNotReplaced) {
-    if (testing::RunningAsRoot())
-        GTEST_SKIP() << "root reads any file";
-    TempFolder folder;
-    const std::string path = folder / "quorvex.ini";
-    WriteFile(path, "[Other]\nprecious=1\n");
-    ::chmod(path.c_str(), 0200);
-    const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
-    ::chmod(path.c_str(), 0600);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "The settings could not be saved to " + path + ": Permission denied.");
-    EXPECT_EQ(FileText(path), "[Other]\nprecious=1\n");
+    testing::RunWherePermissionsBind([] {
+        TempFolder folder;
+        const std::string path = folder / "quorvex.ini";
+        WriteFile(path, "[Other]\nprecious=1\n");
+        ::chmod(path.c_str(), 0200);
+        const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
+        ::chmod(path.c_str(), 0600);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error,
+                  "The settings could not be saved to " + path + ": Permission denied.");
+        EXPECT_EQ(FileText(path), "[Other]\nprecious=1\n");
+    });
 }
 
 TEST(SavePeriodSettings, AFolderInTheFilesPlaceIsReported) {
