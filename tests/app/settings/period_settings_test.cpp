@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "temp_folder.h"
 #include "unprivileged.h"
 
@@ -61,6 +65,22 @@ struct ValueCase {
     std::int16_t expected;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << c.key << "=\"" << c.stored << '"';
+}
+
+// "Terms_3_6_row9" for Terms=3.6: letters and digits, the rest as underscores,
+// with the row's index so that every name is its own.
+std::string ValueCaseName(const ::testing::TestParamInfo<ValueCase>& info) {
+    std::string name = std::string(info.param.key) + "_" + info.param.stored;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return name + "_row" + std::to_string(info.index);
+}
+
 class LoadPeriodValue : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(LoadPeriodValue, ReadsRoundsAndFallsBack) {
@@ -97,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"Days", "", 0}, ValueCase{"Due", "abc", 1}, ValueCase{"Terms", "x4", 3},
         ValueCase{"Terms", "-4", 3},
         // Too large for 16 bits.
-        ValueCase{"Terms", "9e99", 3}, ValueCase{"Due", "1e9", 1}));
+        ValueCase{"Terms", "9e99", 3}, ValueCase{"Due", "1e9", 1}),
+    ValueCaseName);
 
 TEST(SavePeriodSettings, ANewFileHoldsTheSectionAndTheThreeKeys) {
     TempFolder folder;
