@@ -38,6 +38,20 @@ std::int64_t PeriodsOf(std::string_view countText, Currency amount) {
     return periods == 0 && amount != Currency() ? 1 : periods;
 }
 
+// A computed value to the nearest ten-thousandth. Currency::FromDouble rounds
+// the shortest decimal text of a double, as a typed amount must be; a value
+// computed by discounting has no such text to honour, and this is several
+// times faster over the table's many lines. Throws "Overflow." beyond the
+// money range.
+Currency NearestMoney(double value) {
+    const double units = std::round(value * kUnitsPerWhole);
+    // 2^63, the first value beyond the 64-bit range (NaN fails too).
+    if (!(std::fabs(units) < 9223372036854775808.0)) {
+        throw CalcError("Overflow.");
+    }
+    return Currency::FromUnits(static_cast<std::int64_t>(units));
+}
+
 // FormatValue(value, "###0") for the table's many lines: the exact amount
 // rounded to a whole one, halves away from zero, with no minus on a value that
 // rounds to zero. Whole units are counted directly rather than through the
@@ -87,9 +101,8 @@ PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::strin
         for (std::int64_t n = 0; n < flow.periods; ++n, ++period) {
             // The amount of period k, paid at its start, is worth
             // amount / (1 + rate)^k at period 0.
-            cumulative += period == 0 || rate == 0
-                              ? flow.amount
-                              : Currency::FromDouble(PV(rate, period, 0, -amount, 0));
+            cumulative += period == 0 || rate == 0 ? flow.amount
+                                                   : NearestMoney(PV(rate, period, 0, -amount, 0));
             table.lines.push_back({std::to_string(period), WholeAmountText(cumulative)});
         }
     }
