@@ -4,6 +4,7 @@
 
 #include "cashflow/money_math.h"
 #include "core/annuity.h"
+#include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
@@ -57,36 +58,41 @@ Currency FutureValue(const Worksheet& sheet, double rate) {
     return -fv;
 }
 
+// Money lines round the exact amount: a value of 1.005 shows $1.01.
 std::string PresentValueLine(Currency value) {
-    return "Present value = " + FormatValue(value.ToDouble(), "Currency");
+    return "Present value = " + FormatValue(value, "Currency");
 }
 
 std::string FutureValueLine(Currency value) {
-    return "Future value = " + FormatValue(value.ToDouble(), "Currency");
+    return "Future value = " + FormatValue(value, "Currency");
 }
 
 Currency UndiscountedTotal(std::span<const WorksheetRow> rows) {
     Currency total;
     for (const WorksheetRow& row : rows) {
+        const std::string_view countText = Trimmed(row.count, kWhiteSpace);
+        const double countValue = countText.empty() ? 1.0 : LeadingValue(countText);
+        if (countValue < 0) {
+            throw CalcError(std::string(kCountOutOfRangeText));
+        }
         const std::string_view amountText = Trimmed(row.amount, kWhiteSpace);
         if (amountText.empty()) {
             continue;
         }
         const Currency amount = Currency::FromDouble(NumberFromText(amountText));
-        // A row without an amount adds nothing, whatever its count says, so its
-        // count is not read at all.
+        // A row without an amount adds nothing, however large its count, so
+        // the count is not rounded.
         if (amount == Currency()) {
             continue;
         }
-        const std::string_view countText = Trimmed(row.count, kWhiteSpace);
-        const std::int64_t count = countText.empty() ? 1 : RoundToInteger(LeadingValue(countText));
+        const std::int64_t count = RoundToInteger(countValue);
         total += amount * count;
     }
     return total;
 }
 
 std::string UndiscountedTotalLine(Currency total) {
-    return "Undiscounted total = " + FormatValue(total.ToDouble(), "currency");
+    return "Undiscounted total = " + FormatValue(total, "currency");
 }
 
 }  // namespace quorvex::cashflow

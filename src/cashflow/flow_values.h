@@ -34,7 +34,8 @@ std::string FutureValueLine(Currency value);
 // The sum of count x amount over all rows, however many: an empty count is one
 // period, a count is read from its leading figure and rounded to whole periods
 // (halves to even). Nothing is written back. Throws CalcError for an amount
-// that is no number and for a total beyond the money range.
+// that is no number, for a count below zero (kCountOutOfRangeText) and for a
+// total beyond the money range.
 Currency UndiscountedTotal(std::span<const WorksheetRow> rows);
 
 // "Undiscounted total = " + the total in the money form.

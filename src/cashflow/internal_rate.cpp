@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
+#include "cashflow/rates_of_return.h"
 #include "core/annuity.h"
 #include "core/calc_error.h"
 #include "core/format_value.h"
@@ -13,52 +13,41 @@ namespace quorvex::cashflow {
 const std::string_view kNeedBothSignsTitle = "Error";
 const std::string_view kNeedBothSignsText =
     "You must enter at least one negative amount and one positive amount.";
+const std::string_view kNoRateOfReturnText = "No rate of return fits these flows.";
 
 namespace {
 
-constexpr int kMaxSteps = 25;
-// A discounted sum closer to zero than this ends a search.
-constexpr std::int64_t kCloseEnoughUnits = 10;  // 0.001
-// Above this nominal annual rate (300 %) a result is out of the searched range.
+// Beyond this nominal annual rate (300 %) either way a rate is queried rather
+// than shown; the figure of the query goes no further than these.
 constexpr double kLargestShownRate = 3.0;
+constexpr double kHighestQueriedRate = 4.0;
+constexpr double kLowestQueriedRate = -4.2;
 
 // The rows up to the last one in use.
 int RowsInUse(std::optional<int> lastRow) {
     return lastRow ? std::clamp(*lastRow + 1, 0, kFlowTableRows) : 0;
 }
 
-struct SearchEnd {
-    double rate = 0;
-    bool onRate = false;  // stopped because the discounted sum was close enough to zero
-};
-
-// Halving search from `start`, moving against the sign of the discounted sum:
-// down while it is positive, up while it is negative. With a negative start
-// the step is negative too, so the moves turn round.
-SearchEnd Search(const FlowTable& flows, std::optional<int> lastRow, double start) {
-    double rate = start;
-    double step = start;
-    for (int i = 0; i < kMaxSteps; ++i) {
-        step /= 2;
-        const std::int64_t f = DiscountSum(flows, lastRow, rate).Units();
-        if (f > -kCloseEnoughUnits && f < kCloseEnoughUnits) {
-            return {rate, true};
-        }
-        rate += f > 0 ? -step : step;
-    }
-    return {rate, false};
-}
-
-// Whether the first flow is an outflow. For flows that sum to more than zero
-// the discounted sum then changes sign at some rate above zero: the rate lies
-// at or above the first search's range rather than below zero.
-bool OpensWithOutflow(const FlowTable& flows, std::optional<int> lastRow) {
+// Whether the first flow is money received.
+bool OpensWithInflow(const FlowTable& flows, std::optional<int> lastRow) {
     for (int i = 0; i < RowsInUse(lastRow); ++i) {
         if (flows[i].count != Currency() && flows[i].amount != Currency()) {
-            return flows[i].amount < Currency();
+            return flows[i].amount > Currency();
         }
     }
     return false;
+}
+
+// A rate that is not the one the line shows: its figure, or the side of the
+// shown range it lies on.
+std::string OtherRateText(double annual) {
+    if (annual > kLargestShownRate) {
+        return "a rate above 300%";
+    }
+    if (annual < -kLargestShownRate) {
+        return "a rate below -300%";
+    }
+    return FormatValue(annual, "Percent");
 }
 
 }  // namespace
@@ -94,52 +83,36 @@ IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear) {
         result.line = IrrLine(0);
         return result;
     }
-    if (sheet.netTotal == Currency()) {
-        result.line = IrrLine(0);
+
+    std::vector<double> rates = RatesOfReturn(sheet.flows, sheet.lastRow);
+    // Flows that sum to zero balance at 0 %, within the roundings of their sum.
+    if (sheet.netTotal == Currency() && std::find(rates.begin(), rates.end(), 0.0) == rates.end()) {
+        rates.push_back(0.0);
+    }
+    if (rates.empty()) {
+        throw CalcError(std::string(kNoRateOfReturnText));
+    }
+    // Nearest zero first; of two as near, the one above zero.
+    std::sort(rates.begin(), rates.end(), [](double a, double b) {
+        return std::fabs(a) != std::fabs(b) ? std::fabs(a) < std::fabs(b) : a > b;
+    });
+    result.ratesPerPeriod = rates;
+
+    const bool loan = sheet.netTotal < Currency() && OpensWithInflow(sheet.flows, sheet.lastRow);
+    const auto shown = [&](double annual) { return loan ? -annual : annual; };
+    const double annual = rates.front() * periodsPerYear;
+    if (std::fabs(annual) > kLargestShownRate) {
+        result.annualRate = shown(std::clamp(annual, kLowestQueriedRate, kHighestQueriedRate));
+        result.line = "Check input.  " + FormatValue(result.annualRate, "####%") + "+";
         return result;
     }
-
-    // The searches work on flows that sum to more than zero.
-    FlowTable flows = sheet.flows;
-    const bool negated = sheet.netTotal < Currency();
-    if (negated) {
-        for (int i = 0; i < RowsInUse(sheet.lastRow); ++i) {
-            flows[i].amount = -flows[i].amount;
-        }
+    result.annualRate = shown(annual);
+    result.line = IrrLine(result.annualRate);
+    if (rates.size() > 1) {
+        const std::string other = OtherRateText(shown(rates[1] * periodsPerYear));
+        result.line += rates.size() == 2 ? " (" + other + " also fits)"
+                                         : " (" + other + " and others also fit)";
     }
-    const auto shown = [&](double ratePerPeriod) { return ratePerPeriod * periodsPerYear; };
-
-    // First search: rates per period from 0 up to 4 per year, starting at 2 per
-    // year held as a 32-bit float. Its rate is shown with the sign turned when
-    // the flows were negated.
-    const double start = static_cast<float>(2.0 / periodsPerYear);
-    const SearchEnd first = Search(flows, sheet.lastRow, start);
-    const double firstAnnual = shown(negated ? -first.rate : first.rate);
-    if (std::fabs(firstAnnual) <= kLargestShownRate) {
-        result.annualRate = firstAnnual;
-        result.line = IrrLine(firstAnnual);
-        return result;
-    }
-
-    // Second search: rates from -4.2 per year up to 0, on the same flows. A rate
-    // found here is a loss (or money received first and less paid back) and is
-    // shown as found, whichever way the flows were turned.
-    const SearchEnd second = Search(flows, sheet.lastRow, -2.1 / periodsPerYear);
-    const double secondAnnual = shown(second.rate);
-    if (std::fabs(secondAnnual) <= kLargestShownRate) {
-        result.annualRate = secondAnnual;
-        result.line = IrrLine(secondAnnual);
-        return result;
-    }
-
-    // Neither search has a rate to show. The figure of "Check input." comes
-    // from the search whose side the rate lies on: the first (with its sign
-    // convention) when it ended on the rate or the rate lies beyond its top,
-    // else the second. Taking the second search's figure every time would show
-    // a return of 900 % on an investment as "-420%+".
-    const bool rateAbove = first.onRate || OpensWithOutflow(flows, sheet.lastRow);
-    result.annualRate = rateAbove ? firstAnnual : secondAnnual;
-    result.line = "Check input.  " + FormatValue(result.annualRate, "####%") + "+";
     return result;
 }
 

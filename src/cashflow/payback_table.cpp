@@ -7,7 +7,6 @@
 #include "cashflow/money_math.h"
 #include "core/annuity.h"
 #include "core/calc_error.h"
-#include "core/format_value.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
 
@@ -20,37 +19,53 @@ namespace {
 constexpr const char* kTooManyPeriods = "The payback table cannot list more than 32,767 periods.";
 
 struct RowFlow {
-    double amount = 0;
+    Currency amount;
     std::int64_t periods = 0;
 };
 
 // The periods a row adds, from the leading figure of its count. Counts are
 // judged before rounding, so a count of any size (even one beyond the integer
 // range) is refused with the period limit and never converted out of range.
-std::int64_t PeriodsOf(std::string_view countText, double amount) {
+std::int64_t PeriodsOf(std::string_view countText, Currency amount) {
     const double count = LeadingValue(countText);
+    if (count < 0) {
+        throw CalcError(std::string(kCountOutOfRangeText));
+    }
     if (count >= kMaxPaybackPeriods + 1.0) {
         throw CalcError(kTooManyPeriods);
     }
-    if (count < -0.5) {
-        return 0;  // a negative count repeats nothing
-    }
     const std::int64_t periods = RoundToInteger(count);
-    return periods == 0 && amount != 0 ? 1 : periods;
+    return periods == 0 && amount != Currency() ? 1 : periods;
 }
 
-// FormatValue(value, "###0") for the table's many lines: the value rounded to a
-// whole amount, halves away from zero on the value as stored, with no minus on
-// a value that rounds to zero. std::round decides halves on the stored value
-// exactly, so this agrees with FormatValue while skipping its general digit
-// picture, which would cost most of the table's time at 32,767 lines.
-std::string WholeAmountText(double value) {
-    constexpr double kFastLimit = 1e15;  // whole numbers below this fit 64 bits exactly
-    if (!(std::fabs(value) < kFastLimit)) {
-        return FormatValue(value, "###0");
+// A computed value to the nearest ten-thousandth. Currency::FromDouble rounds
+// the shortest decimal text of a double, as a typed amount must be; a value
+// computed by discounting has no such text to honour, and this is several
+// times faster over the table's many lines. Throws "Overflow." beyond the
+// money range.
+Currency NearestMoney(double value) {
+    const double units = std::round(value * kUnitsPerWhole);
+    // 2^63, the first value beyond the 64-bit range (NaN fails too).
+    if (!(std::fabs(units) < 9223372036854775808.0)) {
+        throw CalcError("Overflow.");
     }
-    const auto whole = static_cast<std::int64_t>(std::round(value));
-    return std::to_string(whole);
+    return Currency::FromUnits(static_cast<std::int64_t>(units));
+}
+
+// FormatValue(value, "###0") for the table's many lines: the exact amount
+// rounded to a whole one, halves away from zero, with no minus on a value that
+// rounds to zero. Whole units are counted directly rather than through the
+// general digit picture, which would cost most of the table's time at 32,767
+// lines.
+std::string WholeAmountText(Currency value) {
+    const std::int64_t units = value.Units();
+    // Halves away from zero: round the magnitude, in unsigned arithmetic so the
+    // most negative amount has one.
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const std::uint64_t whole =
+        magnitude / kUnitsPerWhole + (magnitude % kUnitsPerWhole >= kUnitsPerWhole / 2 ? 1 : 0);
+    return (units < 0 && whole != 0 ? "-" : "") + std::to_string(whole);
 }
 
 }  // namespace
@@ -64,7 +79,8 @@ PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::strin
     for (const WorksheetRow& row : rows) {
         const std::string_view amountText = Trimmed(row.amount, kWhiteSpace);
         RowFlow flow;
-        flow.amount = amountText.empty() ? 0.0 : NumberFromText(amountText);
+        flow.amount =
+            amountText.empty() ? Currency() : Currency::FromDouble(NumberFromText(amountText));
         flow.periods = PeriodsOf(row.count, flow.amount);
         total += flow.periods;
         if (total > kMaxPaybackPeriods) {
@@ -75,14 +91,18 @@ PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::strin
 
     PaybackTable table{std::string(periodUnit), "     CumPV", {}};
     table.lines.reserve(static_cast<std::size_t>(total));
-    double cumulative = 0;
+    // Money held exactly: each period's discounted amount is rounded to money,
+    // as the other analyses round each row's, and the sum is exact, so a total
+    // of 0.50 shows 1 however its amounts would have summed as doubles.
+    Currency cumulative;
     int period = 0;
     for (const RowFlow& flow : flows) {
+        const double amount = flow.amount.ToDouble();
         for (std::int64_t n = 0; n < flow.periods; ++n, ++period) {
             // The amount of period k, paid at its start, is worth
             // amount / (1 + rate)^k at period 0.
-            cumulative =
-                period == 0 ? flow.amount : cumulative + PV(rate, period, 0, -flow.amount, 0);
+            cumulative += period == 0 || rate == 0 ? flow.amount
+                                                   : NearestMoney(PV(rate, period, 0, -amount, 0));
             table.lines.push_back({std::to_string(period), WholeAmountText(cumulative)});
         }
     }

@@ -1,6 +1,7 @@
 #include "cashflow/worksheet.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "cashflow/money_math.h"
@@ -15,15 +16,14 @@ namespace {
 constexpr const char* kTooManyRows =
     "The worksheet has more than 104 rows, the most that IRR, NPV and FV can take.";
 constexpr const char* kTooManyPeriods = "The worksheet has more than 32,767 periods.";
-constexpr const char* kCountOutOfRange = "A repeat count is out of range.";
 
 // A cell read as money: 0 when empty.
 Currency CellValue(std::string_view text) {
     return text.empty() ? Currency() : Currency::FromDouble(NumberFromText(text));
 }
 
-// The period counter after a row: the counter plus the row's count, rounded to
-// a whole period (halves to even) and kept to 16 bits.
+// The period counter after a row: the counter plus the row's count (not
+// negative), rounded to a whole period (halves to even) and kept to 16 bits.
 int NextPeriod(int counter, Currency count) {
     const double sum = counter + count.ToDouble();
     // Checked before rounding so that a count near the money limit reports the
@@ -31,15 +31,9 @@ int NextPeriod(int counter, Currency count) {
     if (sum > kMaxPeriod + 1.0) {
         throw CalcError(kTooManyPeriods);
     }
-    if (sum < -kMaxPeriod - 2.0) {
-        throw CalcError(kCountOutOfRange);
-    }
     const std::int64_t next = RoundToInteger(sum);
     if (next > kMaxPeriod) {
         throw CalcError(kTooManyPeriods);
-    }
-    if (next < -kMaxPeriod - 1) {
-        throw CalcError(kCountOutOfRange);
     }
     return static_cast<int>(next);
 }
@@ -61,6 +55,9 @@ Worksheet ReadWorksheet(std::span<const WorksheetRow> rows) {
         }
         const Currency amount = CellValue(amountText);
         Currency count = CellValue(countText);
+        if (count < Currency()) {
+            throw CalcError(std::string(kCountOutOfRangeText));
+        }
 
         // An amount stands for one period until a count says otherwise; a count
         // without an amount is that many periods of nothing.

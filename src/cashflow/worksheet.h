@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/currency.h"
@@ -39,6 +40,10 @@ inline constexpr int kFlowTableRows = 104;
 // The most periods the repeat counts may add up to (the period counter is 16
 // bits wide).
 inline constexpr int kMaxPeriod = 32767;
+
+// Every analysis refuses a repeat count below zero (one pasted in or read
+// from a file): a count is a number of periods.
+inline constexpr std::string_view kCountOutOfRangeText = "A repeat count is out of range.";
 
 struct Flow {
     Currency count;        // consecutive periods carrying the amount
@@ -74,11 +79,11 @@ struct Worksheet {
 // Reads the rows into the flow table. Cells are trimmed of blanks; an empty
 // cell counts as 0, and an amount without a count as one period.
 //
-// Throws CalcError when a cell is no number or its value does not fit, when
-// the periods would pass kMaxPeriod, or when there are more than kFlowTableRows
-// rows. The cell writes are returned, not made, so a worksheet that fails to
-// read is left exactly as the user typed it: the window applies `writes` only
-// when the call returns.
+// Throws CalcError when a cell is no number or its value does not fit, when a
+// count is below zero (kCountOutOfRangeText), when the periods would pass
+// kMaxPeriod, or when there are more than kFlowTableRows rows. The cell writes are returned, not
+// made, so a worksheet that fails to read is left exactly as the user typed it: the window applies
+// `writes` only when the call returns.
 Worksheet ReadWorksheet(std::span<const WorksheetRow> rows);
 
 }  // namespace quorvex::cashflow

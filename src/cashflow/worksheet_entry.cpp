@@ -1,5 +1,7 @@
 #include "cashflow/worksheet_entry.h"
 
+#include "core/calc_error.h"
+#include "core/currency.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
@@ -7,9 +9,18 @@
 namespace quorvex::cashflow {
 
 std::string CellTextForEntry(std::string_view entry, int column) {
-    if (column == 0 && IsNumberText(entry))
-        return FormatValue(NumberFromText(entry), "Standard");
-    return std::string(entry);
+    if (column != 0 || !IsNumberText(entry))
+        return std::string(entry);
+    const double number = NumberFromText(entry);
+    // An amount is money, held as the analyses hold it (to the ten-thousandth
+    // of the amount typed) and rounded on that exact amount: 1.005 is 1.01. A
+    // number beyond the money range is shown as the number it is; the analyses
+    // report it when they read it.
+    try {
+        return FormatValue(Currency::FromDouble(number), "Standard");
+    } catch (const CalcError&) {
+        return FormatValue(number, "Standard");
+    }
 }
 
 std::string EntryTextForCell(std::string_view cell) {

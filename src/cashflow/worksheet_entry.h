@@ -9,8 +9,9 @@
 namespace quorvex::cashflow {
 
 // The entry line's text as the cell stores it: in the amount column a number
-// becomes "1,500.00"; text that is no number (a lone "-" while typing) and any
-// text of the count column are stored as typed.
+// becomes "1,500.00", rounded as money on its exact amount ("1.005" is
+// "1.01"); text that is no number (a lone "-" while typing) and any text of
+// the count column are stored as typed.
 std::string CellTextForEntry(std::string_view entry, int column);
 
 // The text the entry line shows when the cell becomes current: "(250.00)"

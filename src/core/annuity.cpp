@@ -303,6 +303,34 @@ double SolveRate(const RateEquation& equation, double guess, double nper) {
     return *best;
 }
 
+// How far the identity is from holding at y = log(1+r), relative to the size of
+// its parts. The parts are those of the identity as a polynomial in g = 1+r,
+//   (fv + pmt*(1-t)) + pmt*(g + ... + g^(n-1)) + (pv + pmt*t)*g^n,
+// so that a rate where the value only tends to zero because every part does
+// (near -100 %, when the first part is zero) is not taken for a root. Growing
+// balances are scaled by g^-n to stay finite.
+double RelativeResidual(double nper, double pmt, double pv, double fv, double t, double y) {
+    const double first = fv + pmt * (1.0 - t);
+    const double last = pv + pmt * t;
+    double middle = nper - 1.0;  // g + ... + g^(n-1), scaled like the rest
+    double firstPart = first;
+    double lastPart = last;
+    if (y > 0.0) {
+        middle = -std::expm1(-(nper - 1.0) * y) / std::expm1(y);
+        firstPart = first * std::exp(-nper * y);
+    } else if (y < 0.0) {
+        middle = std::exp(y) * std::expm1((nper - 1.0) * y) / std::expm1(y);
+        lastPart = last * std::exp(nper * y);
+    }
+    const double middlePart = pmt * middle;
+    const double size = std::fabs(firstPart) + std::fabs(middlePart) + std::fabs(lastPart);
+    const double value = CarefulSum().Add(firstPart).Add(middlePart).Add(lastPart).Value();
+    return size == 0.0 ? 0.0 : std::fabs(value) / size;
+}
+
+// A rate is returned only where the identity holds to within rounding.
+constexpr double kLargestResidual = 1e-9;
+
 // With no payments the identity pv*(1+r)^n + fv = 0 has the one root
 // (-fv/pv)^(1/n) - 1.
 double RateWithoutPayments(double nper, double pv, double fv) {
@@ -429,7 +457,13 @@ double RATE(double nper, double pmt, double pv, double fv, int type, double gues
         Fail(kNoRate);
     }
     const RateEquation equation(nper, pmt, pv, fv, Timing(type));
-    return Checked(std::expm1(SolveRate(equation, guess, nper)));
+    const double y = SolveRate(equation, guess, nper);
+    // A search that ends on a limit rather than a root (a value that only
+    // tends to zero towards -100 %) has found no rate.
+    if (!(RelativeResidual(nper, pmt, pv, fv, Timing(type), y) <= kLargestResidual)) {
+        Fail(kNoRate);
+    }
+    return Checked(std::expm1(y));
 }
 
 }  // namespace quorvex

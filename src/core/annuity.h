@@ -21,7 +21,8 @@ double NPER(double rate, double pmt, double pv, double fv, int type);
 // Iterated from guess; finds a solution near the guess wherever one exists. Where
 // two rates satisfy the identity (the flows change sign twice) the one nearer the
 // guess is returned; flows of nothing give the guess back. Needs nper > 0 and
-// guess > -1; the rate returned is always above -1.
+// guess > -1; the rate returned is always above -1 and satisfies the identity
+// (to within rounding): where none does, it throws "The rate did not converge."
 double RATE(double nper, double pmt, double pv, double fv, int type, double guess = 0.1);
 
 }  // namespace quorvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace quorvex {
@@ -13,18 +14,54 @@ namespace {
 // point, so std::to_chars at this precision prints it without any rounding.
 constexpr int kExactPlaces = 1074;
 
-// Adds one in the last place of integerDigits.fractionDigits.
-void IncrementLastPlace(DisplayDigits& digits) {
-    for (auto* part : {&digits.fractionDigits, &digits.integerDigits}) {
-        for (auto it = part->rbegin(); it != part->rend(); ++it) {
-            if (*it != '9') {
-                ++*it;
-                return;
-            }
-            *it = '0';
+// Money carries four decimals.
+constexpr std::size_t kMoneyDecimals = 4;
+
+// Adds one in the last place of `digits`; a carry out of the first digit
+// prepends a "1". Returns whether it did.
+bool IncrementLast(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return false;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    return true;
+}
+
+// Rounds the exact decimal integer.fraction, times 10^shift, to `decimals`
+// places, halves away from zero; with a significance limit, never finer than
+// that many significant digits, the places below standing as zeros.
+DisplayDigits RoundDecimal(std::string integer, std::string_view fraction, int shift, int decimals,
+                           int significantLimit) {
+    // Multiplying by 10^shift moves the point to the right.
+    std::string digits = std::move(integer);
+    digits += fraction;
+    std::size_t point = digits.size() - fraction.size() + static_cast<std::size_t>(shift);
+    const std::size_t wanted = point + static_cast<std::size_t>(decimals);
+    if (digits.size() < wanted) {
+        digits.append(wanted - digits.size(), '0');
+    }
+
+    std::size_t kept = wanted;
+    if (significantLimit > 0) {
+        const std::size_t first = digits.find_first_not_of('0');
+        if (first != std::string::npos) {
+            kept = std::min(kept, first + static_cast<std::size_t>(significantLimit));
         }
     }
-    digits.integerDigits.insert(digits.integerDigits.begin(), '1');
+    const bool roundUp = kept < digits.size() && digits[kept] >= '5';
+    digits.resize(kept);
+    if (roundUp && IncrementLast(digits)) {
+        ++point;  // 9.99 became 10.0: one more integer digit
+    }
+    digits.resize(point + static_cast<std::size_t>(decimals), '0');
+
+    std::string integerDigits = digits.substr(0, point);
+    integerDigits.erase(0, std::min(integerDigits.find_first_not_of('0'), integerDigits.size()));
+    return {std::move(integerDigits), digits.substr(point)};
 }
 
 }  // namespace
@@ -41,27 +78,22 @@ DisplayDigits RoundForDisplay(double value, int shift, int decimals) {
                                        std::chars_format::fixed, kExactPlaces);
     const std::string_view exact(buffer, printed.ptr);
     const std::size_t point = exact.find('.');
-    std::string integer(exact.substr(0, point));
-    std::string fraction(exact.substr(point + 1));
+    return RoundDecimal(std::string(exact.substr(0, point)), exact.substr(point + 1), shift,
+                        decimals, kSignificantDigits);
+}
 
-    // Multiplying by 10^shift moves digits from the fraction into the integer part.
-    const auto moved = static_cast<std::size_t>(shift);
-    if (fraction.size() < moved) {
-        fraction.append(moved - fraction.size(), '0');
+DisplayDigits RoundForDisplay(Currency value, int shift, int decimals) {
+    // The magnitude in units; unsigned, so the most negative amount has one too.
+    const std::int64_t units = value.Units();
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    std::string text = std::to_string(magnitude);
+    if (text.size() <= kMoneyDecimals) {
+        text.insert(0, kMoneyDecimals + 1 - text.size(), '0');
     }
-    integer.append(fraction, 0, moved);
-    fraction.erase(0, moved);
-
-    const auto places = static_cast<std::size_t>(decimals);
-    const bool roundUp = fraction.size() > places && fraction[places] >= '5';
-    fraction.resize(places, '0');
-    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
-
-    DisplayDigits digits{std::move(integer), std::move(fraction)};
-    if (roundUp) {
-        IncrementLastPlace(digits);
-    }
-    return digits;
+    const std::size_t point = text.size() - kMoneyDecimals;
+    return RoundDecimal(text.substr(0, point), std::string_view(text).substr(point), shift,
+                        decimals, 0);
 }
 
 }  // namespace quorvex

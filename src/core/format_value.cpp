@@ -142,13 +142,34 @@ struct Rendered {
     bool negative = false;  // a value below zero that does not round to zero
 };
 
-Rendered Render(double value, const DigitPicture& picture, const Locale& locale) {
-    const auto decimals = static_cast<int>(std::count_if(
-        picture.fractionSection.begin(), picture.fractionSection.end(), IsPlaceholder));
-    // Each "%" multiplies by 100; shifting the decimal digits keeps that exact.
-    const DisplayDigits digits = RoundForDisplay(value, 2 * picture.percentSigns, decimals);
+int DecimalsOf(const DigitPicture& picture) {
+    return static_cast<int>(std::count_if(picture.fractionSection.begin(),
+                                          picture.fractionSection.end(), IsPlaceholder));
+}
+
+// A double rounds as stored; money on its exact amount. Each "%" multiplies by
+// 100; shifting the decimal digits keeps that exact.
+DisplayDigits Rounded(double value, const DigitPicture& picture) {
+    return RoundForDisplay(value, 2 * picture.percentSigns, DecimalsOf(picture));
+}
+
+DisplayDigits Rounded(Currency value, const DigitPicture& picture) {
+    return RoundForDisplay(value, 2 * picture.percentSigns, DecimalsOf(picture));
+}
+
+bool IsNegative(double value) {
+    return value < 0;
+}
+
+bool IsNegative(Currency value) {
+    return value < Currency();
+}
+
+template <typename Number>
+Rendered Render(Number value, const DigitPicture& picture, const Locale& locale) {
+    const DisplayDigits digits = Rounded(value, picture);
     Rendered rendered;
-    rendered.negative = value < 0 && !digits.IsZero();
+    rendered.negative = IsNegative(value) && !digits.IsZero();
     rendered.magnitude = RenderIntegerSection(picture, digits.integerDigits, locale);
     rendered.magnitude += RenderFractionSection(picture, digits.fractionDigits, locale);
     return rendered;
@@ -158,7 +179,8 @@ std::string Signed(const Rendered& rendered) {
     return rendered.negative ? "-" + rendered.magnitude : rendered.magnitude;
 }
 
-std::string MoneyText(double value, const Locale& locale) {
+template <typename Number>
+std::string MoneyText(Number value, const Locale& locale) {
     const Rendered rendered = Render(value, ParsePicture("#,##0.00"), locale);
     std::string money = locale.currencySymbol + rendered.magnitude;
     if (!rendered.negative) {
@@ -184,12 +206,11 @@ bool HasNonDateLetter(std::string_view lowerPattern) {
     return false;
 }
 
-}  // namespace
-
-std::string FormatValue(double value, std::string_view pattern, const Locale& locale) {
-    if (!std::isfinite(value)) {
-        throw CalcError("Overflow.");
-    }
+// The number patterns, alike for doubles and money; `asDate` formats the value
+// by a date pattern.
+template <typename Number, typename AsDate>
+std::string FormatNumber(Number value, std::string_view pattern, const Locale& locale,
+                         AsDate asDate) {
     const std::string lower = Lowercase(pattern);
     if (lower == "standard") {
         return Signed(Render(value, ParsePicture("#,##0.00"), locale));
@@ -201,15 +222,30 @@ std::string FormatValue(double value, std::string_view pattern, const Locale& lo
         return Signed(Render(value, ParsePicture("0.00%"), locale));
     }
     if (lower == "short date") {
-        return FormatDate(value, pattern, locale);
+        return asDate();
     }
     if (HasNonDateLetter(lower)) {
         ThrowUnknownFormat(pattern);
     }
     if (IsDatePattern(pattern)) {
-        return FormatDate(value, pattern, locale);
+        return asDate();
     }
     return Signed(Render(value, ParsePicture(lower), locale));
+}
+
+}  // namespace
+
+std::string FormatValue(double value, std::string_view pattern, const Locale& locale) {
+    if (!std::isfinite(value)) {
+        throw CalcError("Overflow.");
+    }
+    return FormatNumber(value, pattern, locale, [&] { return FormatDate(value, pattern, locale); });
+}
+
+std::string FormatValue(Currency value, std::string_view pattern, const Locale& locale) {
+    // Money is no date; a date pattern shows the amount as the day number it is.
+    return FormatNumber(value, pattern, locale,
+                        [&] { return FormatDate(value.ToDouble(), pattern, locale); });
 }
 
 }  // namespace quorvex

@@ -9,9 +9,12 @@
 // Digit pictures: "0" a digit always shown, "#" a digit shown when significant,
 //   "." the point, "," anywhere before the point groups thousands, "%" multiplies
 //   by 100 and stands as a percent sign; other characters stand as they are.
-//   Halves round away from zero on the value as stored. "####" gives "" for zero;
-//   "#.00" gives ".50" for 0.5; the point is left out when no decimal shows
-//   ("#.##" of 5 is "5"). A negative value that rounds to zero has no minus.
+//   Halves round away from zero on the value as stored: a double as the binary
+//   value it is (1.005, held just below, shows 1.00), with the digits past its
+//   15th significant one shown as zeros; money on its exact amount, never
+//   through a double (1.005 shows 1.01). "####" gives "" for zero; "#.00"
+//   gives ".50" for 0.5; the point is left out when no decimal shows ("#.##"
+//   of 5 is "5"). A negative value that rounds to zero has no minus.
 // Date pictures: "d"/"dd" day, "m"/"mm" month number, "mmm" abbreviation,
 //   "mmmm" month name, "yy"/"yyyy" year, "ddd" weekday abbreviation, "dddd"
 //   weekday name, "hh:mm" 24-hour time (an "m" right after "h" is minutes);
@@ -22,11 +25,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/currency.h"
 #include "core/locale.h"
 
 namespace quorvex {
 
 std::string FormatValue(double value, std::string_view pattern,
+                        const Locale& locale = Locale::UnitedStates());
+// Money held exactly: the number patterns round its exact amount.
+std::string FormatValue(Currency value, std::string_view pattern,
                         const Locale& locale = Locale::UnitedStates());
 
 }  // namespace quorvex

@@ -1,6 +1,8 @@
 #include "tvm/tvm_solver.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/annuity.h"
 #include "core/calc_error.h"
@@ -10,6 +12,9 @@
 namespace quorvex::tvm {
 
 const std::string_view kFractionsOfPeriodsText = "Fractions of periods are not permitted.";
+const std::string_view kAnyRateText =
+    "Any rate fits these figures: the amounts all fall on the same day.";
+const std::string_view kNoRateText = "No rate fits these figures.";
 
 namespace {
 
@@ -28,6 +33,38 @@ int TimingType(const SolverInputs& in) {
     return static_cast<int>(in.timing);
 }
 
+// Whether the figures leave the rate undetermined: no rate or every rate
+// satisfies the identity. Over whole periods the identity is a polynomial in
+// g = 1 + r,
+//   (fv + pmt*(1-t)) + pmt*(g + ... + g^(n-1)) + (pv + pmt*t)*g^n = 0,
+// and it has as many roots g > 0 (rates above -100 %) as its coefficients
+// change sign, or fewer by an even number.
+enum class RateRoots { None, Any, One, NoneOrTwo };
+
+RateRoots CountRateRoots(const SolverInputs& in) {
+    const double t = TimingType(in);
+    std::vector<double> coefficients{in.futureValue + in.payment * (1 - t)};
+    if (in.periods >= 2) {
+        coefficients.push_back(in.payment);
+    }
+    coefficients.push_back(in.presentValue + in.payment * t);
+    int changes = 0;
+    double previous = 0;
+    for (const double c : coefficients) {
+        if (c != 0) {
+            changes += previous != 0 && (c > 0) != (previous > 0) ? 1 : 0;
+            previous = c;
+        }
+    }
+    if (previous == 0) {
+        // Every amount falls on one day and they balance: with all flows on
+        // the same day (one period, paid at its start with the present value
+        // or at its end with the future value) the rate does not enter.
+        return RateRoots::Any;
+    }
+    return changes == 0 ? RateRoots::None : changes == 1 ? RateRoots::One : RateRoots::NoneOrTwo;
+}
+
 SolveResult SolveRate(const SolverInputs& in) {
     if (in.periods != std::floor(in.periods)) {
         return {"", true};
@@ -37,8 +74,31 @@ SolveResult SolveRate(const SolverInputs& in) {
     if (in.presentValue == 0 && in.futureValue == 0 && in.payment == 0) {
         throw CalcError("All amounts are zero: any rate fits.");
     }
-    const double perPeriod =
-        RATE(in.periods, in.payment, in.presentValue, in.futureValue, TimingType(in), kRateGuess);
+    double perPeriod = 0;
+    if (in.periods > 0) {
+        const RateRoots roots = CountRateRoots(in);
+        if (roots == RateRoots::Any) {
+            throw CalcError(std::string(kAnyRateText));
+        }
+        if (roots == RateRoots::None) {
+            throw CalcError(std::string(kNoRateText));
+        }
+        try {
+            perPeriod = RATE(in.periods, in.payment, in.presentValue, in.futureValue,
+                             TimingType(in), kRateGuess);
+        } catch (const CalcError&) {
+            // RATE looks at every rate above -100 %; where the figures allow
+            // two roots or none, finding none means there are none.
+            if (roots == RateRoots::NoneOrTwo) {
+                throw CalcError(std::string(kNoRateText));
+            }
+            throw;
+        }
+    } else {
+        // No periods: RATE gives its own description.
+        perPeriod = RATE(in.periods, in.payment, in.presentValue, in.futureValue, TimingType(in),
+                         kRateGuess);
+    }
     const double annual = perPeriod * in.periodsPerYear;
     // Only the upper side is checked: a negative rate of any size is a rate.
     if (annual > kHighestPlausibleRate) {

@@ -53,13 +53,21 @@ struct SolveResult {
 
 extern const std::string_view kFractionsOfPeriodsText;
 
+// The rate is undetermined: every rate satisfies the figures (all amounts fall
+// on one day and balance), or none does. Thrown as CalcError descriptions.
+extern const std::string_view kAnyRateText;
+extern const std::string_view kNoRateText;
+
 // Solves for one figure. unitLabel is the caption beside the periods field
 // ("Months"), from which the periods and payment lines take their unit words.
 // Lines: "Rate = 12.00% per annum", "Check input.  350.00%+" (a nominal rate above
 // 300 %), "Present value = $9,007.35", "Future value = $16,387.93",
 // "Periods = 12.00 months", "Review input." (a negative number of periods),
 // "Payment per Month = $888.49". Throws CalcError when the annuity functions give
-// no value, or when the rate is asked of flows that are all zero (any rate fits).
+// no value; for the rate also when it is undetermined: the amounts are all zero
+// or fall on one day and balance (any rate fits, kAnyRateText), or no rate
+// above -100 % per period satisfies them (kNoRateText). A rate is shown only
+// where it satisfies the identity.
 SolveResult Solve(SolveFor target, const SolverInputs& inputs, std::string_view unitLabel);
 
 }  // namespace quorvex::tvm

@@ -50,6 +50,31 @@ TEST(FlowValues, PresentAndFutureValueLines) {
     }
 }
 
+// The worksheet holds money exactly, and its lines round that exact amount:
+// 1.005 is a half cent here, though the double nearest it lies below.
+TEST(FlowValues, LinesRoundTheExactAmount) {
+    struct Case {
+        const char* amount;
+        const char* money;
+    };
+    const Case cases[] = {{"1.005", "$1.01"},
+                          {"2.675", "$2.68"},
+                          {"-2.675", "($2.68)"},
+                          {"0.125", "$0.13"},
+                          {"1.0049", "$1.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const std::vector<WorksheetRow> rows{{c.amount, ""}};
+        const Worksheet sheet = ReadWorksheet(rows);
+        EXPECT_EQ(PresentValueLine(NetPresentValue(sheet, 0.0)),
+                  std::string("Present value = ") + c.money);
+        EXPECT_EQ(FutureValueLine(FutureValue(sheet, 0.0)),
+                  std::string("Future value = ") + c.money);
+        EXPECT_EQ(UndiscountedTotalLine(UndiscountedTotal(rows)),
+                  std::string("Undiscounted total = ") + c.money);
+    }
+}
+
 TEST(FlowValues, ZeroLinesAfterAFailedRead) {
     EXPECT_EQ(PresentValueLine(Currency()), "Present value = $0.00");
     EXPECT_EQ(FutureValueLine(Currency()), "Future value = $0.00");

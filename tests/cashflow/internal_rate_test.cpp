@@ -71,8 +71,53 @@ INSTANTIATE_TEST_SUITE_P(
         IrrCase{"received first, 350 %", {{"100", ""}, {"-450", ""}}, 1, "Check input.  -350%+"},
         // Losses beyond -300 % a year stay negative.
         IrrCase{"monthly loss of half", {{"-1000", ""}, {"500", ""}}, 12, "Check input.  -420%+"},
-        IrrCase{
-            "monthly near total loss", {{"-1000", ""}, {"10", ""}}, 12, "Check input.  -420%+"}),
+        IrrCase{"monthly near total loss", {{"-1000", ""}, {"10", ""}}, 12, "Check input.  -420%+"},
+        // Losses whose rate lies below zero but far from -100 % a period; a
+        // rate at or below -100 % is no rate at all.
+        IrrCase{"loss over two years",
+                {{"-1000", ""}, {"400", ""}, {"400", ""}},
+                1,
+                "IRR = -13.67% per annum"},
+        IrrCase{"loss over a repeated row",
+                {{"-1000", ""}, {"300", "2"}},
+                1,
+                "IRR = -28.21% per annum"},
+        IrrCase{"many small returns on a large loss",
+                {{"-100000", ""}, {"10", "600"}},
+                12,
+                "IRR = -8.52% per annum"},
+        IrrCase{"300 years of small returns",
+                {{"-100000", ""}, {"1", "300"}},
+                1,
+                "IRR = -2.59% per annum"},
+        // Flows that change sign more than once may balance at several rates:
+        // the one nearest zero shows, and the next is named.
+        IrrCase{"two rates fit",
+                {{"-100", ""}, {"230", ""}, {"-132", ""}},
+                1,
+                "IRR = 10.00% per annum (20.00% also fits)"},
+        IrrCase{"three rates fit",
+                {{"-1000", ""}, {"3600", ""}, {"-4310", ""}, {"1716", ""}},
+                1,
+                "IRR = 10.00% per annum (20.00% and others also fit)"},
+        IrrCase{"second rate beyond the range",
+                {{"-100", ""}, {"710", ""}, {"-660", ""}},
+                1,
+                "IRR = 10.00% per annum (a rate above 300% also fits)"},
+        IrrCase{"nothing gained, and another rate fits",
+                {{"-100", ""}, {"250", ""}, {"-150", ""}},
+                1,
+                "IRR = 0.00% per annum (50.00% also fits)"},
+        // -121 + 220 / 1.1 - 100 / 1.21 = 0 and the curve only touches zero there.
+        IrrCase{"rate where the curve touches zero",
+                {{"-121", ""}, {"220", ""}, {"-100", ""}},
+                1,
+                "IRR = -9.09% per annum"},
+        // 1000 received, 2000 paid, 900 received: a loan, so its rates show turned.
+        IrrCase{"loan with two rates",
+                {{"1000", ""}, {"-2000", ""}, {"900", ""}},
+                1,
+                "IRR = -31.62% per annum (31.62% also fits)"}),
     testing::NameFromCase());
 
 TEST(Irr, FlowsOfOneSignAskForBoth) {
@@ -97,12 +142,20 @@ TEST(Irr, ZeroLineAfterAFailedRead) {
     EXPECT_EQ(IrrLine(0), "IRR = 0.00% per annum");
 }
 
-TEST(Irr, ReportsDiscountingBeyondTheMoneyRange) {
-    // A long loss needs the search below zero, where 600 monthly periods
-    // discounted at -17.5 % a month leave the money range.
-    const Worksheet sheet =
-        ReadWorksheet(std::vector<WorksheetRow>{{"-100000", ""}, {"10", "600"}});
-    EXPECT_THROW(InternalRateOfReturn(sheet, 12), CalcError);
+// Flows of both signs that balance at no rate above -100 % get a message,
+// never a figure: 100 paid, 300 received, 250 paid is a loss at every rate.
+TEST(Irr, FlowsThatNeverBalanceAreReported) {
+    for (const int periodsPerYear : {1, 12, 365}) {
+        SCOPED_TRACE(periodsPerYear);
+        const Worksheet sheet =
+            ReadWorksheet(std::vector<WorksheetRow>{{"-100", ""}, {"300", ""}, {"-250", ""}});
+        try {
+            const IrrResult result = InternalRateOfReturn(sheet, periodsPerYear);
+            ADD_FAILURE() << "gave \"" << result.line << '"';
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.what(), kNoRateOfReturnText);
+        }
+    }
 }
 
 TEST(DiscountSum, DiscountsEachRowFromTheEndOfItsPeriods) {

@@ -39,9 +39,6 @@ TEST(Payback, PeriodsFollowTheCounts) {
          {{"-100", ""}, {"", "2"}, {"150", ""}},
          {{"0", "-100"}, {"1", "-100"}, {"2", "-100"}, {"3", "50"}}},
         {"count 0 with an amount is one period", {{"-100", "0"}}, {{"0", "-100"}}},
-        {"negative count repeats nothing",
-         {{"-100", ""}, {"50", "-2"}, {"30", ""}},
-         {{"0", "-100"}, {"1", "-70"}}},
         {"counts round halves to even",
          {{"10", "2.5"}, {"10", "0.5"}},
          {{"0", "10"}, {"1", "20"}, {"2", "30"}}},
@@ -57,6 +54,14 @@ TEST(Payback, RoundsToWholeAmountsHalvesAwayFromZero) {
     const std::vector<WorksheetRow> rows{{"-2.5", ""}, {"1", ""},     {"0.5", ""},
                                          {"1.49", ""}, {"-0.98", ""}, {"1", ""}};
     const Lines expected{{"0", "-3"}, {"1", "-2"}, {"2", "-1"}, {"3", "0"}, {"4", "0"}, {"5", "1"}};
+    EXPECT_EQ(Payback(rows, 0.0, "Year").lines, expected);
+}
+
+// The cumulative values are money held exactly: 1.15 then -0.65 leave 0.50,
+// a half that shows as 1, although the two as doubles sum to just below it.
+TEST(Payback, SumsMoneyExactly) {
+    const std::vector<WorksheetRow> rows{{"1.15", ""}, {"-0.65", ""}, {"-1.00", ""}, {"-0.70", ""}};
+    const Lines expected{{"0", "1"}, {"1", "1"}, {"2", "-1"}, {"3", "-1"}};
     EXPECT_EQ(Payback(rows, 0.0, "Year").lines, expected);
 }
 
@@ -81,6 +86,7 @@ TEST(Payback, Failures) {
         {{{"1", "1E999"}}, tooMany},
         {std::vector<WorksheetRow>(40000, WorksheetRow{"1", ""}), tooMany},
         {{{"-1000", ""}, {"x", ""}}, "\"x\" is not a number."},
+        {{{"1E20", ""}}, "Overflow."},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(ThrowsCalcError([&] { Payback(c.rows, 0.01, "Year"); }, c.message));

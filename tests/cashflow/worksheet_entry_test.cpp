@@ -12,8 +12,21 @@ TEST(WorksheetEntry, CellTexts) {
         const char* cell;
     };
     const Case cases[] = {
-        {"1500", 0, "1,500.00"}, {"-1000", 0, "-1,000.00"}, {"-", 0, "-"},     {"", 0, ""},
-        {"1500", 1, "1500"},     {"1.5", 1, "1.5"},         {"abc", 0, "abc"}, {"0.125", 0, "0.13"},
+        {"1500", 0, "1,500.00"},
+        {"-1000", 0, "-1,000.00"},
+        {"-", 0, "-"},
+        {"", 0, ""},
+        {"1500", 1, "1500"},
+        {"1.5", 1, "1.5"},
+        {"abc", 0, "abc"},
+        {"0.125", 0, "0.13"},
+        // Amounts are money and round on their exact amount, not on the double
+        // nearest it; a number beyond the money range still shows as a number.
+        {"1.005", 0, "1.01"},
+        {"2.675", 0, "2.68"},
+        {"-2.675", 0, "-2.68"},
+        {"1.00049", 0, "1.00"},
+        {"1e20", 0, "100,000,000,000,000,000,000.00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CellTextForEntry(c.entry, c.column), c.cell) << c.entry;

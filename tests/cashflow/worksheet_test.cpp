@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "cashflow/flow_values.h"
+#include "cashflow/payback_table.h"
+#include "core/calc_error.h"
 #include "expect_calc_error.h"
 
 namespace quorvex::cashflow {
@@ -113,6 +117,37 @@ TEST(ReadWorksheet, Failures) {
     for (const Case& c : cases) {
         EXPECT_TRUE(ThrowsCalcError([&] { ReadWorksheet(c.rows); }, c.message));
     }
+}
+
+// A count is a number of periods: one below zero, pasted in or read from a
+// file, is refused alike by every analysis, whether or not the row has an
+// amount, rather than counted by some and skipped by others.
+TEST(RepeatCounts, BelowZeroAreRefusedByEveryAnalysis) {
+    const std::vector<std::pair<const char*, std::function<void(std::span<const WorksheetRow>)>>>
+        analyses{
+            {"IRR, NPV and FV", [](auto rows) { ReadWorksheet(rows); }},
+            {"Total", [](auto rows) { UndiscountedTotal(rows); }},
+            {"Payback", [](auto rows) { Payback(rows, 0.1, "Year"); }},
+        };
+    const std::vector<std::vector<WorksheetRow>> worksheets{
+        {{"-1000", ""}, {"300", "-2"}, {"900", ""}},
+        {{"-1000", ""}, {"", "-3"}, {"1100", ""}},
+        {{"-1000", ""}, {"300", "-0.4"}},
+        {{"-1000", "-1"}, {"300", "4"}},
+    };
+    for (const auto& [name, analysis] : analyses) {
+        for (const auto& rows : worksheets) {
+            SCOPED_TRACE(std::string(name) + ", count " + rows[1].count + rows[0].count);
+            try {
+                analysis(rows);
+                ADD_FAILURE() << "no error";
+            } catch (const CalcError& e) {
+                EXPECT_EQ(e.what(), kCountOutOfRangeText);
+            }
+        }
+    }
+    // A count of minus zero is zero.
+    EXPECT_NO_THROW(Payback(std::vector<WorksheetRow>{{"-1000", "-0"}, {"300", ""}}, 0.1, "Year"));
 }
 
 }  // namespace

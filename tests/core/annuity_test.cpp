@@ -292,6 +292,16 @@ TEST(Annuity, RefusesWhatHasNoValue) {
         // (1+r)^2 - 2.6*(2+r) + 5 is positive for every r: both sign changes, no root.
         {"RATE curve misses zero", [] { return RATE(2, -2.6, 1, 5, 0, 0.1); },
          "The rate did not converge."},
+        // The identity only tends to zero towards -100 %: a limit, not a root.
+        // 1000 received and 1010 paid at the start of the one period;
+        {"RATE same day, more paid", [] { return RATE(1, -1010, 1000, 0, 1, 0.1); },
+         "The rate did not converge."},
+        {"RATE same day, less paid", [] { return RATE(1, -900, 1000, 0, 1, 0.1); },
+         "The rate did not converge."},
+        // 100 paid and received at the end of the first period, 100 paid at the
+        // ends of the other two and 50 paid today.
+        {"RATE nothing left but -100 %", [] { return RATE(3, -100, -50, 100, 0, 0.1); },
+         "The rate did not converge."},
         {"RATE of NaN", [] { return RATE(12, std::nan(""), 1000, 0, 0, 0.1); }, "Overflow."},
     };
     for (const FailureCase& c : cases) {

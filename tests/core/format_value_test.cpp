@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
 #include "core/calc_error.h"
+#include "core/currency.h"
 #include "core/format_value.h"
 #include "expect_calc_error.h"
 
@@ -118,6 +120,73 @@ TEST(FormatValue, ExtremeMagnitudesAreWrittenInFull) {
     EXPECT_EQ(largest.size(), 309 + 102 + 3u);  // digits, separators, ".00"
     EXPECT_EQ(FormatValue(std::numeric_limits<double>::denorm_min(), "0.00"), "0.00");
     EXPECT_EQ(FormatValue(-std::numeric_limits<double>::denorm_min(), "Currency"), "$0.00");
+}
+
+// A double's digits past the 15th significant one are noise of its binary
+// value: they show as zeros, and the rounding happens at that digit.
+TEST(FormatValue, DigitsPastTheFifteenthSignificantOneAreZeros) {
+    const FormatCase cases[] = {
+        {1e30 / 7, "Currency", "$142,857,142,857,143,000,000,000,000,000.00"},
+        {-1e30 / 7, "Standard", "-142,857,142,857,143,000,000,000,000,000.00"},
+        {123456789012345.67, "Standard", "123,456,789,012,346.00"},
+        {999999999999999.9, "Standard", "1,000,000,000,000,000.00"},
+        {12345678901234567890.0, "###0", "12345678901234600000"},
+        // Up to 15 digits every one shows, and small values keep their decimals.
+        {123456789012.345, "Standard", "123,456,789,012.35"},
+        {0.1 + 0.2, "0.0#####", "0.3"},
+        {1.0 / 3, "0.0#####", "0.333333"},
+    };
+    for (const auto& c : cases) {
+        ExpectFormats(c);
+    }
+    const std::string largest = FormatValue(std::numeric_limits<double>::max(), "###0");
+    EXPECT_EQ(largest.substr(0, 16), "1797693134862320");
+    EXPECT_EQ(largest.find_first_not_of('0', 15), std::string::npos) << largest;
+}
+
+struct MoneyCase {
+    Currency value;
+    const char* pattern;
+    const char* expected;
+};
+
+Currency Money(std::int64_t tenThousandths) {
+    return Currency::FromUnits(tenThousandths);
+}
+
+// Money is held exactly and rounds on its exact amount: 1.005 and 2.675 are
+// halves here, though the nearest doubles lie below them.
+TEST(FormatValue, MoneyRoundsItsExactAmount) {
+    const MoneyCase cases[] = {
+        {Money(10050), "Currency", "$1.01"},
+        {Money(26750), "Currency", "$2.68"},
+        {Money(-26750), "Currency", "($2.68)"},
+        {Money(1250), "Currency", "$0.13"},
+        {Money(10049), "Standard", "1.00"},
+        {Money(-50), "Standard", "-0.01"},
+        {Money(-49), "Standard", "0.00"},
+        {Money(0), "Currency", "$0.00"},
+        {Money(12345678), "Standard", "1,234.57"},
+        {Money(25000), "###0", "3"},
+        {Money(-25000), "###0", "-3"},
+        {Money(-24999), "###0", "-2"},
+        {Money(5000), "####", "1"},
+        {Money(1), "0.0000", "0.0001"},
+        {Money(125), "Percent", "1.25%"},
+        {Money(13), "0.0%", "0.1%"},
+        // All nineteen digits of the largest amounts are exact and show.
+        {Money(std::numeric_limits<std::int64_t>::max()), "Standard", "922,337,203,685,477.58"},
+        {Money(std::numeric_limits<std::int64_t>::min()), "Currency", "($922,337,203,685,477.58)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " of " + std::to_string(c.value.Units()) +
+                     " ten-thousandths");
+        EXPECT_EQ(FormatValue(c.value, c.pattern), c.expected);
+    }
+    // The same amounts as doubles round as the binary values they are.
+    EXPECT_EQ(FormatValue(1.005, "Currency"), "$1.00");
+    EXPECT_EQ(FormatValue(2.675, "Currency"), "$2.67");
+    EXPECT_THROW(FormatValue(Money(1), "Fixed"), CalcError);
 }
 
 TEST(FormatValue, DatePatternsGoToTheDateFormatter) {

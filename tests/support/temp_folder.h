@@ -74,7 +74,9 @@ inline mode_t PermissionBits(const std::string& path) {
     return info.st_mode & 07777;
 }
 
-// Permission bits do not stop root, so tests that rely on them skip there.
+// Whether the process runs as root, whom permission bits do not stop. A check
+// that relies on them runs through RunWherePermissionsBind (unprivileged.h)
+// rather than skipping as root.
 inline bool RunningAsRoot() {
     return ::geteuid() == 0;
 }

@@ -63,6 +63,11 @@ TEST(TvmSolver, WritesResultLines) {
         {Monthly, {"12", "", "", "12.5", "100"}, PresentValue, "Present value = $1,169.55"},
         // At a zero rate the amount is spread evenly.
         {Monthly, {"0", "1200", "", "12", ""}, Payment, "Payment per Month = $100.00"},
+        // A double's digits past the 15th significant one are noise: zeros.
+        {Monthly,
+         {"12", "1e30", "", "12", ""},
+         Payment,
+         "Payment per Month = $88,848,788,678,341,700,000,000,000,000.00"},
         // The unit words follow the term.
         {Quarterly, {"8", "1000", "", "8", ""}, Payment, "Payment per Quarter = $136.51"},
         {Daily, {"10", "", "1000", "", "2"}, Periods, "Periods = 468.66 days"},
@@ -118,6 +123,44 @@ TEST(TvmSolver, FailuresThrowReadableErrors) {
             ThrowsCalcError([&] { return SolveFields(c.fields, c.target).line; }, c.message))
             << c.what;
     }
+}
+
+// A rate is shown only where it satisfies the identity. Where the amounts all
+// fall on one day the rate does not enter: they balance at every rate or at
+// none; other figures may have no rate above -100 % at all.
+TEST(TvmSolver, UndeterminedRatesAreSaidSo) {
+    struct Case {
+        const char* what;
+        Fields fields;  // PV, FV, periods, PMT; the rate is asked for
+        Timing timing;
+        std::string_view message;
+    };
+    using enum Timing;
+    const Case cases[] = {
+        {"advance, PV repaid at once", {"", "1000", "", "1", "1000"}, Advance, kAnyRateText},
+        {"advance, more paid at once", {"", "1000", "", "1", "1010"}, Advance, kNoRateText},
+        {"advance, less paid at once", {"", "1000", "", "1", "900"}, Advance, kNoRateText},
+        {"arrear, FV paid in at its date", {"", "", "1000", "1", "1000"}, Arrear, kAnyRateText},
+        {"arrear, FV not reached at its date", {"", "", "1000", "1", "900"}, Arrear, kNoRateText},
+        // Paid 2.6 twice on a loan of 1 with 5 more to pay: positive at every rate.
+        {"curve misses zero", {"", "1", "-5", "2", "2.6"}, Arrear, kNoRateText},
+        // Received today and at the end: nothing balances it.
+        {"both amounts received", {"", "1000", "-2000", "12", ""}, Arrear, kNoRateText},
+    };
+    for (const Case& c : cases) {
+        try {
+            const SolveResult result =
+                SolveFields(c.fields, SolveFor::Rate, Term::Monthly, c.timing);
+            ADD_FAILURE() << c.what << ": gave \"" << result.line << '"';
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.what(), c.message) << c.what;
+        }
+    }
+    // Over two periods the second payment falls a month later, and there is a
+    // rate: 1000 received against 510 paid now and 510 in a month.
+    EXPECT_EQ(
+        SolveFields({"", "1000", "", "2", "510"}, SolveFor::Rate, Term::Monthly, Advance).line,
+        "Rate = 48.98% per annum");
 }
 
 // Every enabled combination, under every term, day basis and timing: the figure

@@ -56,16 +56,17 @@ IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument document;
     bool endingSeen = false;
     while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
+        // A line ends at LF, CRLF, or a CR alone (files from old Macs).
+        const std::size_t end = text.find_first_of("\r\n");
         Line line;
-        if (newline == std::string_view::npos) {
+        if (end == std::string_view::npos) {
             line.text = std::string(text);
             text = {};
         } else {
-            const bool crlf = newline > 0 && text[newline - 1] == '\r';
-            line.text = std::string(text.substr(0, crlf ? newline - 1 : newline));
-            line.ending = crlf ? "\r\n" : "\n";
-            text.remove_prefix(newline + 1);
+            const bool crlf = text.substr(end, 2) == "\r\n";
+            line.text = std::string(text.substr(0, end));
+            line.ending = crlf ? "\r\n" : std::string(1, text[end]);
+            text.remove_prefix(end + line.ending.size());
             if (!endingSeen) {
                 document.ending_ = line.ending;
                 endingSeen = true;

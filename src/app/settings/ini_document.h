@@ -2,8 +2,8 @@
 // A settings file in INI form, held as its lines so that writing a key changes
 // that one line (or adds one) and leaves every other byte as it was: comments
 // (";" or "#" first), blank lines, unknown sections and keys, the file's own
-// casing and line endings (LF or CRLF), a missing final line ending, a UTF-8
-// byte-order mark.
+// casing and line endings (LF, CRLF, or CR alone as old Macs wrote them), a
+// missing final line ending, a UTF-8 byte-order mark.
 //
 // Reading follows the Windows profile-string rules the settings were designed
 // for: section and key names match without regard to (ASCII) case, blanks
@@ -51,7 +51,7 @@ public:
 private:
     struct Line {
         std::string text;    // without its line ending
-        std::string ending;  // "\n", "\r\n", or "" for a last line without one
+        std::string ending;  // "\n", "\r\n", "\r", or "" for a last line without one
     };
 
     void Insert(std::size_t index, std::string text);

@@ -23,8 +23,17 @@ bool IsWritableFolder(const std::string& folder) {
 }  // namespace
 
 std::string SettingsFileToRead(const std::string& besideProgram, const std::string& inUserConfig) {
-    if (!inUserConfig.empty() && Exists(inUserConfig) && !Exists(besideProgram)) {
-        return inUserConfig;
+    // The file a save would write holds what was saved last.
+    const std::string written = SettingsFileToWrite(besideProgram, inUserConfig);
+    if (Exists(written)) {
+        return written;
+    }
+    // Nothing saved there yet: the other file when there is one (the one
+    // installed beside the program, or the user's from a time the program's
+    // folder could not be written), else the defaults.
+    const std::string other = written == besideProgram ? inUserConfig : besideProgram;
+    if (!other.empty() && Exists(other)) {
+        return other;
     }
     return besideProgram;
 }

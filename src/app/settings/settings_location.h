@@ -9,8 +9,11 @@
 
 namespace quorvex {
 
-// The file start-up reads: the user's one when it exists and the one beside
-// the program does not; the one beside the program otherwise.
+// The file start-up reads: the one SettingsFileToWrite names when it exists,
+// so that the next start reads what "Save Settings" wrote last; otherwise the
+// other one when it exists (the file installed beside the program before any
+// save, or the user's from a time the program's folder could not be written);
+// otherwise the one beside the program, which gives the defaults.
 std::string SettingsFileToRead(const std::string& besideProgram, const std::string& inUserConfig);
 
 // The file "Save Settings" writes: the one beside the program when its folder

@@ -64,6 +64,17 @@ TEST(IniDocumentRead, ByteOrderMarkAndCrlf) {
     EXPECT_EQ(document.Read("Settings", "Due", "1"), "2");
 }
 
+// Old Macs ended lines with a CR alone: such a file is lines like any other,
+// and keys added to it end the same way.
+TEST(IniDocumentRead, CarriageReturnsAloneEndLines) {
+    IniDocument document = IniDocument::Parse("; old Mac\r[Settings]\rDue=2\rTerms=4\r");
+    EXPECT_EQ(document.Read("Settings", "Due", "1"), "2");
+    EXPECT_EQ(document.Read("Settings", "Terms", "3"), "4");
+    document.Write("Settings", "Terms", "1");
+    document.Write("Settings", "Days", "2");
+    EXPECT_EQ(document.Text(), "; old Mac\r[Settings]\rDue=2\rTerms=1\rDays=2\r");
+}
+
 TEST(IniDocumentText, ParsedTextComesBackByteForByte) {
     const char* const texts[] = {
         "",
@@ -71,6 +82,7 @@ TEST(IniDocumentText, ParsedTextComesBackByteForByte) {
         "[A]\r\nx=1\r\n\r\n; c\r\n",
         "no ending at the end",
         "\xEF\xBB\xBF[A]\nmixed\r\nendings\n\r\n\r",
+        "[A]\rold\r\rMac\rno ending",
         "  [Settings] \t\n  due = 2  \n#x\n",
     };
     for (const char* text : texts) {

@@ -6,6 +6,7 @@
 
 #include "case_names.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 namespace quorvex {
 namespace {
@@ -46,6 +47,15 @@ TEST(LoadPeriodSettings, OddCasingBlanksCommentsAndCrlf) {
               "tErMs\t=\t4\r\n"
               "DAYS=1\r\n");
     EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"), (PeriodSettings{2, 4, 1}));
+}
+
+TEST(LoadPeriodSettings, CarriageReturnsAlone) {
+    TempFolder folder;
+    WriteFile(folder / "q.ini", "[Settings]\rDue=2\rTerms=4\rDays=1\r");
+    EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"), (PeriodSettings{2, 4, 1}));
+    // Saved back, it keeps its line ends.
+    ASSERT_TRUE(SavePeriodSettings(folder / "q.ini", {1, 2, 0}).ok);
+    EXPECT_EQ(FileText(folder / "q.ini"), "[Settings]\rDue=1\rTerms=2\rDays=0\r");
 }
 
 // One stored value of one key, and what Load makes of it.
@@ -208,32 +218,34 @@ TEST(SavePeriodSettings, AFailureNamesTheFileAndTheReason) {
 }
 
 TEST(SavePeriodSettings, AReadOnlyFolderReportsAndLeavesTheFile) {
-    if (testing::RunningAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
-    TempFolder folder;
-    const std::string path = folder / "quorvex.ini";
-    WriteFile(path, "[Settings]\nDue=2\n");
-    ::chmod(folder.path().c_str(), 0555);
-    const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
-    ::chmod(folder.path().c_str(), 0755);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "The settings could not be saved to " + path + ": Permission denied.");
-    EXPECT_EQ(FileText(path), "[Settings]\nDue=2\n");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"quorvex.ini"});
+    testing::RunWherePermissionsBind([] {
+        TempFolder folder;
+        const std::string path = folder / "quorvex.ini";
+        WriteFile(path, "[Settings]\nDue=2\n");
+        ::chmod(folder.path().c_str(), 0555);
+        const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error,
+                  "The settings could not be saved to " + path + ": Permission denied.");
+        EXPECT_EQ(FileText(path), "[Settings]\nDue=2\n");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"quorvex.ini"});
+    });
 }
 
 TEST(SavePeriodSettings, AnUnreadableFileIsNotReplaced) {
-    if (testing::RunningAsRoot())
-        GTEST_SKIP() << "root reads any file";
-    TempFolder folder;
-    const std::string path = folder / "quorvex.ini";
-    WriteFile(path, "[Other]\nprecious=1\n");
-    ::chmod(path.c_str(), 0200);
-    const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
-    ::chmod(path.c_str(), 0600);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "The settings could not be saved to " + path + ": Permission denied.");
-    EXPECT_EQ(FileText(path), "[Other]\nprecious=1\n");
+    testing::RunWherePermissionsBind([] {
+        TempFolder folder;
+        const std::string path = folder / "quorvex.ini";
+        WriteFile(path, "[Other]\nprecious=1\n");
+        ::chmod(path.c_str(), 0200);
+        const SettingsSaveResult result = SavePeriodSettings(path, kDefaults);
+        ::chmod(path.c_str(), 0600);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error,
+                  "The settings could not be saved to " + path + ": Permission denied.");
+        EXPECT_EQ(FileText(path), "[Other]\nprecious=1\n");
+    });
 }
 
 TEST(SavePeriodSettings, AFolderInTheFilesPlaceIsReported) {

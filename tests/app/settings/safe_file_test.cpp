@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 namespace quorvex {
 namespace {
@@ -73,18 +74,18 @@ TEST(SafeFile, AFailedRenameLeavesNoTemporaryFile) {
 }
 
 TEST(SafeFile, AReadOnlyFolderLeavesTheOldFileAlone) {
-    if (testing::RunningAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
-    TempFolder folder;
-    const std::string path = folder / "quorvex.ini";
-    WriteFile(path, "old\n");
-    ::chmod(folder.path().c_str(), 0555);
-    const FileResult result = ReplaceFileSafely(path, "new\n");
-    ::chmod(folder.path().c_str(), 0755);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "Permission denied");
-    EXPECT_EQ(FileText(path), "old\n");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"quorvex.ini"});
+    testing::RunWherePermissionsBind([] {
+        TempFolder folder;
+        const std::string path = folder / "quorvex.ini";
+        WriteFile(path, "old\n");
+        ::chmod(folder.path().c_str(), 0555);
+        const FileResult result = ReplaceFileSafely(path, "new\n");
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "Permission denied");
+        EXPECT_EQ(FileText(path), "old\n");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"quorvex.ini"});
+    });
 }
 
 TEST(SafeFile, ReadsWholeFilesAndTellsMissingFromUnreadable) {

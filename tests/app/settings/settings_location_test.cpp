@@ -2,66 +2,118 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "app/settings/period_settings.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 namespace quorvex {
+
+// Due, Terms, Days in failure messages.
+static void PrintTo(const PeriodSettings& settings, std::ostream* out) {
+    *out << "Due " << settings.due << ", Terms " << settings.terms << ", Days " << settings.days;
+}
+
 namespace {
 
+using testing::RunWherePermissionsBind;
 using testing::TempFolder;
 using testing::WriteFile;
 
 // A program folder and a user configuration folder, both real.
-class SettingsLocation : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(::mkdir((folder_ / "program").c_str(), 0755), 0);
-        ASSERT_EQ(::mkdir((folder_ / "config").c_str(), 0755), 0);
+struct ProgramAndUserFolders {
+    ProgramAndUserFolders() {
+        EXPECT_EQ(::mkdir(program.c_str(), 0755), 0);
+        EXPECT_EQ(::mkdir((folder / "config").c_str(), 0755), 0);
     }
 
-    TempFolder folder_;
-    const std::string beside_ = folder_ / "program/quorvex.ini";
-    const std::string user_ = folder_ / "config/quorvex.ini";
+    TempFolder folder;
+    const std::string program = folder / "program";
+    const std::string beside = folder / "program/quorvex.ini";
+    const std::string user = folder / "config/quorvex.ini";
 };
 
-TEST_F(SettingsLocation, ReadsBesideTheProgramUnlessOnlyTheUsersFileExists) {
-    EXPECT_EQ(SettingsFileToRead(beside_, user_), beside_);  // neither: the defaults from beside
-    WriteFile(user_, "[Settings]\n");
-    EXPECT_EQ(SettingsFileToRead(beside_, user_), user_);
-    WriteFile(beside_, "[Settings]\n");
-    EXPECT_EQ(SettingsFileToRead(beside_, user_), beside_);
-    ::unlink(user_.c_str());
-    EXPECT_EQ(SettingsFileToRead(beside_, user_), beside_);
-    EXPECT_EQ(SettingsFileToRead(beside_, ""), beside_);
+TEST(SettingsLocation, ReadsBesideTheProgramUnlessOnlyTheUsersFileExists) {
+    const ProgramAndUserFolders f;
+    EXPECT_EQ(SettingsFileToRead(f.beside, f.user), f.beside);  // neither: the defaults from beside
+    WriteFile(f.user, "[Settings]\n");
+    EXPECT_EQ(SettingsFileToRead(f.beside, f.user), f.user);
+    WriteFile(f.beside, "[Settings]\n");
+    EXPECT_EQ(SettingsFileToRead(f.beside, f.user), f.beside);
+    ::unlink(f.user.c_str());
+    EXPECT_EQ(SettingsFileToRead(f.beside, f.user), f.beside);
+    EXPECT_EQ(SettingsFileToRead(f.beside, ""), f.beside);
 }
 
-TEST_F(SettingsLocation, WritesBesideAWritableProgram) {
-    EXPECT_EQ(SettingsFileToWrite(beside_, user_), beside_);
-    WriteFile(beside_, "[Settings]\n");
-    EXPECT_EQ(SettingsFileToWrite(beside_, user_), beside_);
+TEST(SettingsLocation, WritesBesideAWritableProgram) {
+    const ProgramAndUserFolders f;
+    EXPECT_EQ(SettingsFileToWrite(f.beside, f.user), f.beside);
+    WriteFile(f.beside, "[Settings]\n");
+    EXPECT_EQ(SettingsFileToWrite(f.beside, f.user), f.beside);
 }
 
-TEST_F(SettingsLocation, WritesToTheUserWhenTheProgramFolderIsNoFolder) {
-    WriteFile(folder_ / "file", "x");
-    const std::string underAFile = folder_ / "file/quorvex.ini";
-    EXPECT_EQ(SettingsFileToWrite(underAFile, user_), user_);
-    EXPECT_EQ(SettingsFileToWrite(folder_ / "missing/quorvex.ini", user_), user_);
+TEST(SettingsLocation, WritesToTheUserWhenTheProgramFolderIsNoFolder) {
+    const ProgramAndUserFolders f;
+    WriteFile(f.folder / "file", "x");
+    const std::string underAFile = f.folder / "file/quorvex.ini";
+    EXPECT_EQ(SettingsFileToWrite(underAFile, f.user), f.user);
+    EXPECT_EQ(SettingsFileToWrite(f.folder / "missing/quorvex.ini", f.user), f.user);
     // Without a user folder there is only the one beside the program.
     EXPECT_EQ(SettingsFileToWrite(underAFile, ""), underAFile);
 }
 
-TEST_F(SettingsLocation, WritesToTheUserWhenTheProgramFolderIsReadOnly) {
-    if (testing::RunningAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
-    ::chmod((folder_ / "program").c_str(), 0555);
-    EXPECT_EQ(SettingsFileToWrite(beside_, user_), user_);
+TEST(SettingsLocation, WritesToTheUserWhenTheProgramFolderIsReadOnly) {
+    RunWherePermissionsBind([] {
+        const ProgramAndUserFolders f;
+        ::chmod(f.program.c_str(), 0555);
+        EXPECT_EQ(SettingsFileToWrite(f.beside, f.user), f.user);
+    });
 }
 
-TEST_F(SettingsLocation, WritesToTheUserWhenTheFileBesideIsReadOnly) {
-    if (testing::RunningAsRoot())
-        GTEST_SKIP() << "root writes into read-only files";
-    WriteFile(beside_, "[Settings]\n");
-    ::chmod(beside_.c_str(), 0444);
-    EXPECT_EQ(SettingsFileToWrite(beside_, user_), user_);
+TEST(SettingsLocation, WritesToTheUserWhenTheFileBesideIsReadOnly) {
+    RunWherePermissionsBind([] {
+        const ProgramAndUserFolders f;
+        WriteFile(f.beside, "[Settings]\n");
+        ::chmod(f.beside.c_str(), 0444);
+        EXPECT_EQ(SettingsFileToWrite(f.beside, f.user), f.user);
+    });
+}
+
+// What "Save Settings" wrote is what the next start reads, wherever it had to
+// write it: the file beside the program was installed with the program and
+// may not be writable, and then the user's file stands in for it.
+TEST(SettingsLocation, TheNextStartReadsWhatWasSavedLast) {
+    struct Case {
+        const char* name;
+        bool fileBeside;
+        mode_t fileMode;
+        mode_t folderMode;
+    };
+    const Case cases[] = {
+        {"writable program folder", true, 0644, 0755},
+        {"read-only file beside the program", true, 0444, 0755},
+        {"read-only program folder", true, 0644, 0555},
+        {"read-only program folder without a file", false, 0644, 0555},
+    };
+    RunWherePermissionsBind([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const ProgramAndUserFolders f;
+            if (c.fileBeside) {
+                WriteFile(f.beside, "[Settings]\nDue=1\nTerms=3\nDays=0\n");
+                ::chmod(f.beside.c_str(), c.fileMode);
+            }
+            ::chmod(f.program.c_str(), c.folderMode);
+            // Two runs that each save a choice: each next start reads it.
+            for (const PeriodSettings saved : {PeriodSettings{2, 1, 0}, PeriodSettings{1, 4, 2}}) {
+                const SettingsSaveResult result =
+                    SavePeriodSettings(SettingsFileToWrite(f.beside, f.user), saved);
+                ASSERT_TRUE(result.ok) << result.error;
+                EXPECT_EQ(LoadPeriodSettings(SettingsFileToRead(f.beside, f.user)), saved);
+            }
+        }
+    });
 }
 
 }  // namespace
