@@ -13,7 +13,6 @@
 #include <QWindow>
 
 #include "app/help/support_window.h"
-#include "app/help/tech_info.h"
 #include "app/settings/period_settings.h"
 #include "app/settings/settings_location.h"
 #include "app/startup_values.h"
@@ -157,38 +156,14 @@ void MainWindow::wireFieldEntry() {
 void MainWindow::wireCommands() {
     connect(mathPanel_, &MathPanel::keyboxFocused, this,
             [this](QLineEdit* keybox) { lastField_ = keybox; });
-    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
-        {"Undoedit", &MainWindow::undoEdit},      {"Pasteedit", &MainWindow::pasteEdit},
-        {"Editinvert", &MainWindow::invertEdit},  {"mnuPastePi", &MainWindow::pastePi},
-        {"clearmenu", &MainWindow::ClearAll},     {"mnuSwitch", &MainWindow::SwitchSides},
-        {"mnuStayonTop", &MainWindow::StayOnTop},
-    };
-    for (const auto& [name, command] : commands) {
-        connect(MenuItem(QString::fromLatin1(name)), &QAction::triggered, this, command);
-    }
-    connect(MenuItem(QStringLiteral("Cutedit")), &QAction::triggered, this,
-            [this] { copyEdit(true); });
-    connect(MenuItem(QStringLiteral("Copyedit")), &QAction::triggered, this,
-            [this] { copyEdit(false); });
-    connect(MenuItem(QStringLiteral("rollbackmenu")), &QAction::triggered, mathPanel_,
-            &MathPanel::Rollback);
-    connect(findChild<QMenu*>(QStringLiteral("Editmenu")), &QMenu::aboutToShow, this,
-            &MainWindow::updateEditMenu);
-
-    // F1 opens the help file from anywhere in the program.
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    help->setShortcutContext(Qt::ApplicationShortcut);
-    addAction(help);
-    connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(MenuItem(QStringLiteral("helpsubmenu")), &QAction::triggered, this,
-            &MainWindow::ShowHelp);
-    connect(MenuItem(QStringLiteral("mnuTechInfo")), &QAction::triggered, this, [this] {
-        platform_.ShowMessage(TechInfoText(values_.versionText, values_.versionDate),
-                              kTechInfoTitle, MessageIcon::Information, MessageButtons::Ok);
-    });
-    connect(MenuItem(QStringLiteral("mnuTechSupp")), &QAction::triggered, this,
-            &MainWindow::ShowSupport);
+    connect(editMenu_.undo, &QAction::triggered, this, &MainWindow::undoEdit);
+    connect(editMenu_.cut, &QAction::triggered, this, [this] { copyEdit(true); });
+    connect(editMenu_.copy, &QAction::triggered, this, [this] { copyEdit(false); });
+    connect(editMenu_.paste, &QAction::triggered, this, &MainWindow::pasteEdit);
+    connect(editMenu_.invert, &QAction::triggered, this, &MainWindow::invertEdit);
+    connect(editMenu_.pastePi, &QAction::triggered, this, &MainWindow::pastePi);
+    connect(editMenu_.menu, &QMenu::aboutToShow, this, &MainWindow::updateEditMenu);
+    wireMenus();
 }
 
 void MainWindow::ShowHelp() {
@@ -277,10 +252,6 @@ QLineEdit* MainWindow::Field(int index) const {
 
 QPushButton* MainWindow::Button(int index) const {
     return index < 5 ? cashFlowPanel_->Button(index) : worksheetPanel_->Button(index);
-}
-
-QAction* MainWindow::MenuItem(const QString& name) const {
-    return findChild<QAction*>(name);
 }
 
 }  // namespace quorvex

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/main_menus.h"
+
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -64,8 +66,10 @@ public:
     QLabel* Thelabel(int index) const;
     QLineEdit* Field(int index) const;
     QPushButton* Button(int index) const;
-    // A menu item by its name ("Filesave", "mnuStayonTop").
-    QAction* MenuItem(const QString& name) const;
+    const FileMenu& fileMenu() const { return fileMenu_; }
+    const EditMenu& editMenu() const { return editMenu_; }
+    const OptionsMenu& optionsMenu() const { return optionsMenu_; }
+    const HelpMenu& helpMenu() const { return helpMenu_; }
 
     // Gives the entry box the focus and restores a minimised window; run when
     // the window becomes active coming back from another of the program's windows.
@@ -97,9 +101,7 @@ private:
     void buildClientArea();
     void buildToolbar();
     void buildMenus();
-    QMenu* addMenu(const QString& name, const QString& caption);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
-                     const QKeySequence& shortcut = {});
+    void wireMenus();
     void setFocusOrder();
     void noteFocusWindow(QWindow* window);
     void wireFieldEntry();
@@ -130,6 +132,10 @@ private:
     CashFlowPanel* cashFlowPanel_ = nullptr;
     WorksheetPanel* worksheetPanel_ = nullptr;
     MathPanel* mathPanel_ = nullptr;
+    FileMenu fileMenu_;
+    EditMenu editMenu_;
+    OptionsMenu optionsMenu_;
+    HelpMenu helpMenu_;
     std::array<QLabel*, 6> toolbarButtons_{};
     // The raised and pressed look of each toolbar button.
     std::array<QPixmap, 6> raisedPictures_;

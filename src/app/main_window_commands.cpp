@@ -34,8 +34,8 @@ void MainWindow::ClearAll() {
     cashFlowPanel_->Clear();
     worksheetPanel_->ClearCells();
     Field(5)->clear();
-    MenuItem(QStringLiteral("Filesave"))->setEnabled(false);
-    MenuItem(QStringLiteral("Fileprint"))->setEnabled(false);
+    fileMenu_.saveAs->setEnabled(false);
+    fileMenu_.print->setEnabled(false);
     mathPanel_->PBGrid()->hide();
     // The worksheet's reactions to its new current cell enable its buttons;
     // they have run by now and end disabled.
@@ -64,14 +64,14 @@ void MainWindow::updateEditMenu() {
     context.tapeHasLines = mathPanel_->Papertape()->count() > 0;
 
     const EditMenuStates states = EditMenuStatesFor(context);
-    MenuItem(QStringLiteral("Pasteedit"))->setEnabled(states.paste);
-    MenuItem(QStringLiteral("Undoedit"))->setEnabled(states.undo);
-    MenuItem(QStringLiteral("Cutedit"))->setEnabled(states.cut);
-    MenuItem(QStringLiteral("Copyedit"))->setEnabled(states.copy);
-    MenuItem(QStringLiteral("Editinvert"))->setEnabled(states.invert);
-    MenuItem(QStringLiteral("rollbackmenu"))->setEnabled(states.rollback);
-    MenuItem(QStringLiteral("mnuPastePi"))->setEnabled(true);
-    MenuItem(QStringLiteral("clearmenu"))->setEnabled(true);
+    editMenu_.paste->setEnabled(states.paste);
+    editMenu_.undo->setEnabled(states.undo);
+    editMenu_.cut->setEnabled(states.cut);
+    editMenu_.copy->setEnabled(states.copy);
+    editMenu_.invert->setEnabled(states.invert);
+    editMenu_.rollback->setEnabled(states.rollback);
+    editMenu_.pastePi->setEnabled(true);
+    editMenu_.clear->setEnabled(true);
 }
 
 void MainWindow::undoEdit() {
@@ -142,7 +142,7 @@ void MainWindow::SwitchSides() {
 void MainWindow::StayOnTop() {
     // The check mark is the only state, and choosing the item again changes
     // nothing; the menu item has already flipped its mark when this runs.
-    QAction* item = MenuItem(QStringLiteral("mnuStayonTop"));
+    QAction* item = optionsMenu_.stayOnTop;
     const bool wasOn = !item->isChecked();
     item->setChecked(true);
     if (!wasOn)

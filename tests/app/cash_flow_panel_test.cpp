@@ -1,5 +1,6 @@
 // The "Cash Flow" panel driven through its real fields, options and buttons.
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -230,7 +231,7 @@ TEST_F(CashFlowPanelTest, SettingsSurviveARestartAndKeepOtherContent) {
 
     Choose(QStringLiteral("Termsoption(1)"));
     Choose(QStringLiteral("Duebutton(2)"));
-    window->MenuItem(QStringLiteral("mnuSaveSettings"))->trigger();
+    window->fileMenu().saveSettings->trigger();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(FileText(ini),
               "; my notes\n[Other]\nkey=value\n[settings]\nTERMS = 1\nDue=2\nDays=0\n");
@@ -246,7 +247,7 @@ TEST_F(CashFlowPanelTest, SettingsThatCannotBeSavedSaySo) {
     TempFolder folder;
     { std::ofstream(folder / "file") << "x"; }
     StartWindow(QString::fromStdString(folder / "file/quorvex"));
-    window->MenuItem(QStringLiteral("mnuSaveSettings"))->trigger();
+    window->fileMenu().saveSettings->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(
         platform.messages[0].text.contains(QString::fromStdString(folder / "file/quorvex.ini")))

@@ -35,13 +35,8 @@ protected:
         }
         return lines;
     }
-    void OpenEditMenu() {
-        emit window->findChild<QMenu*>(QStringLiteral("Editmenu"))->aboutToShow();
-    }
-    bool Enabled(const char* item) const {
-        return window->MenuItem(QString::fromLatin1(item))->isEnabled();
-    }
-    void Run(const char* item) { window->MenuItem(QString::fromLatin1(item))->trigger(); }
+    const EditMenu& Edit() const { return window->editMenu(); }
+    void OpenEditMenu() { emit Edit().menu->aboutToShow(); }
     void Tape(const QString& keys) {
         Keybox()->setFocus();
         QTest::keyClicks(Keybox(), keys);
@@ -76,12 +71,12 @@ TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
             field->deselect();
         platform.clipboard = QString::fromLatin1(c.clipboard);
         OpenEditMenu();
-        EXPECT_EQ(Enabled("Pasteedit"), c.paste) << c.field << " " << c.text;
-        EXPECT_EQ(Enabled("Cutedit"), c.cut) << c.field << " " << c.text;
-        EXPECT_EQ(Enabled("Copyedit"), c.copy) << c.field << " " << c.text;
-        EXPECT_EQ(Enabled("Editinvert"), c.invert) << c.field << " " << c.text;
-        EXPECT_TRUE(Enabled("mnuPastePi"));
-        EXPECT_TRUE(Enabled("clearmenu"));
+        EXPECT_EQ(Edit().paste->isEnabled(), c.paste) << c.field << " " << c.text;
+        EXPECT_EQ(Edit().cut->isEnabled(), c.cut) << c.field << " " << c.text;
+        EXPECT_EQ(Edit().copy->isEnabled(), c.copy) << c.field << " " << c.text;
+        EXPECT_EQ(Edit().invert->isEnabled(), c.invert) << c.field << " " << c.text;
+        EXPECT_TRUE(Edit().pastePi->isEnabled());
+        EXPECT_TRUE(Edit().clear->isEnabled());
     }
 }
 
@@ -90,11 +85,11 @@ TEST_F(CommandsTest, InvertOnlyInTheAmountColumnOfTheWorksheet) {
     sheet.Inputfield()->setFocus();
     QTest::keyClicks(sheet.Inputfield(), QStringLiteral("25"));
     OpenEditMenu();
-    EXPECT_TRUE(Enabled("Editinvert"));
+    EXPECT_TRUE(Edit().invert->isEnabled());
     sheet.MoveTo(1, 1);
     QTest::keyClicks(sheet.Inputfield(), QStringLiteral("3"));
     OpenEditMenu();
-    EXPECT_FALSE(Enabled("Editinvert"));
+    EXPECT_FALSE(Edit().invert->isEnabled());
 }
 
 TEST_F(CommandsTest, InvertChangesTheSign) {
@@ -116,7 +111,7 @@ TEST_F(CommandsTest, InvertChangesTheSign) {
         field->setSelection(c.selectFrom, c.selectLength);
         if (c.selectLength == 0)
             field->deselect();
-        Run("Editinvert");
+        Edit().invert->trigger();
         EXPECT_EQ(field->text(), c.expected) << c.text;
     }
 }
@@ -125,10 +120,10 @@ TEST_F(CommandsTest, CutCopyPasteUndo) {
     QLineEdit* pv = Field("Field(1)");
     TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
     pv->setSelection(1, 2);
-    Run("Cutedit");
+    Edit().cut->trigger();
     EXPECT_EQ(platform.clipboard, "00");
     EXPECT_EQ(pv->text(), "1");
-    Run("Undoedit");
+    Edit().undo->trigger();
     EXPECT_EQ(pv->text(), "100");
 
     // Paste replaces the whole text, whatever is selected, and the solve
@@ -138,13 +133,13 @@ TEST_F(CommandsTest, CutCopyPasteUndo) {
     pv->setFocus();
     pv->setSelection(1, 2);
     platform.clipboard = QStringLiteral("10000");
-    Run("Pasteedit");
+    Edit().paste->trigger();
     EXPECT_EQ(pv->text(), "10000");
     EXPECT_TRUE(window->Button(4)->isEnabled());
 
     // Copy with nothing selected empties the clipboard.
     pv->deselect();
-    Run("Copyedit");
+    Edit().copy->trigger();
     EXPECT_EQ(platform.clipboard, "");
 }
 
@@ -162,7 +157,7 @@ TEST_F(CommandsTest, DeleteWithNothingSelectedEmptiesTheField) {
 
 TEST_F(CommandsTest, PastePiGoesToTheTapeEntry) {
     Field("Field(0)")->setFocus();
-    Run("mnuPastePi");
+    Edit().pastePi->trigger();
     EXPECT_EQ(Keybox()->text(), "3.14159265");
     EXPECT_TRUE(Field("Field(0)")->hasFocus());
 }
@@ -176,9 +171,9 @@ TEST_F(CommandsTest, MenuShortcutsWinInTextFields) {
     EXPECT_EQ(Result(), "1000");
     // The states of the last opening rule: with Rollback disabled the key is the field's.
     Tape(QStringLiteral("1"));
-    Run("rollbackmenu");  // tape empty now
+    Edit().rollback->trigger();  // tape empty now
     OpenEditMenu();
-    EXPECT_FALSE(Enabled("rollbackmenu"));
+    EXPECT_FALSE(Edit().rollback->isEnabled());
 }
 
 TEST_F(CommandsTest, RollbackSequences) {
@@ -189,15 +184,15 @@ TEST_F(CommandsTest, RollbackSequences) {
     Tape(QStringLiteral("+1"));
     QTest::keyClick(Keybox(), Qt::Key_Return);
     EXPECT_EQ(Result(), "1501");
-    Run("rollbackmenu");
+    Edit().rollback->trigger();
     EXPECT_EQ(Result(), "1,500.00");  // as the line was written, in two decimals
-    Run("rollbackmenu");
+    Edit().rollback->trigger();
     EXPECT_EQ(Result(), "1000");
-    Run("rollbackmenu");
+    Edit().rollback->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
     EXPECT_EQ(window->Mathpanel()->LastValue(), 1000.0f);
-    Run("rollbackmenu");  // an empty tape stays empty
+    Edit().rollback->trigger();  // an empty tape stays empty
     EXPECT_TRUE(Keybox()->hasFocus());
 }
 
@@ -257,7 +252,7 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     QTest::mouseClick(window->Button(9), Qt::LeftButton);
     ASSERT_TRUE(window->Mathpanel()->PBGrid()->isVisible());
 
-    Run("clearmenu");
+    Edit().clear->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
     EXPECT_EQ(window->Mathpanel()->LastValue(), 0.0f);
@@ -276,7 +271,7 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     EXPECT_EQ(sheet.Periodbox()->text(), "Period 0");
     EXPECT_TRUE(sheet.Inputfield()->text().isEmpty());
     EXPECT_FALSE(window->Mathpanel()->PBGrid()->isVisible());
-    EXPECT_FALSE(window->MenuItem(QStringLiteral("Filesave"))->isEnabled());
+    EXPECT_FALSE(window->fileMenu().saveAs->isEnabled());
     EXPECT_TRUE(Keybox()->hasFocus());
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
     // The next entry starts from 0.
@@ -300,23 +295,23 @@ TEST_F(CommandsTest, SwitchSidesTwiceRestoresEveryPlace) {
         return named;
     };
     const QMap<QString, QRect> before = places();
-    Run("mnuSwitch");
+    window->optionsMenu().switchSides->trigger();
     for (const auto& [name, left] : switched) {
         EXPECT_EQ(Control(QString::fromLatin1(name))->x(), TwipsToPixels(left)) << name;
     }
     EXPECT_EQ(window->Yellowbox()->x(), TwipsToPixels(-1000));
     EXPECT_TRUE(window->Thebutton(0)->isVisible());
-    Run("mnuSwitch");
+    window->optionsMenu().switchSides->trigger();
     EXPECT_EQ(places(), before);
 }
 
 TEST_F(CommandsTest, StayOnTopOnceAndForAll) {
-    Run("mnuStayonTop");
-    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
+    window->optionsMenu().stayOnTop->trigger();
+    EXPECT_TRUE(window->optionsMenu().stayOnTop->isChecked());
     ASSERT_EQ(platform.placedOnTop.size(), 1u);
     EXPECT_EQ(platform.placedOnTop[0], QPoint(0, 0));
-    Run("mnuStayonTop");
-    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
+    window->optionsMenu().stayOnTop->trigger();
+    EXPECT_TRUE(window->optionsMenu().stayOnTop->isChecked());
     EXPECT_EQ(platform.placedOnTop.size(), 1u);
 }
 
@@ -366,18 +361,18 @@ TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
 
 TEST_F(CommandsTest, HelpTechInfoAndSupport) {
     QTest::keyClick(Keybox(), Qt::Key_F1);
-    Run("helpsubmenu");
+    window->helpMenu().onlineHelp->trigger();
     ASSERT_EQ(platform.helpShown.size(), 2u);
     EXPECT_EQ(platform.helpShown[0].first, "/opt/quorvex/quorvex.hlp");
 
-    Run("mnuTechInfo");
+    window->helpMenu().techInfo->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Application Quorvex v4.2 (18-Apr-97)");
     EXPECT_EQ(platform.messages[0].title, "TechInfo");
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
 
-    Run("mnuTechSupp");
-    Run("mnuTechSupp");
+    window->helpMenu().techSupport->trigger();
+    window->helpMenu().techSupport->trigger();
     int supportWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == "Support" && top->isVisible())

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -101,46 +102,58 @@ TEST_F(MainWindowTest, WorksheetGridSetUp) {
 }
 
 TEST_F(MainWindowTest, MenuItems) {
+    // Each typed command is the item that carries its name, caption and shortcut.
     struct Item {
+        QAction* action;
         const char* name;
         const char* caption;
         QKeySequence shortcut;
         bool enabled;
     };
+    const FileMenu& file = window->fileMenu();
+    const EditMenu& edit = window->editMenu();
+    const OptionsMenu& options = window->optionsMenu();
+    const HelpMenu& help = window->helpMenu();
     const Item items[] = {
-        {"Fileopen", "&Open", {}, true},
-        {"Filesave", "Save &As", QKeySequence(Qt::CTRL | Qt::Key_A), false},
-        {"Fileprint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), false},
-        {"mnuSaveSettings", "Save &Settings", {}, true},
-        {"fileexit", "E&xit", {}, true},
-        {"Undoedit", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
-        {"Cutedit", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), true},
-        {"Copyedit", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), true},
-        {"Pasteedit", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), true},
-        {"Editinvert", "&Invert", QKeySequence(Qt::CTRL | Qt::Key_I), true},
-        {"mnuPastePi", "Paste Pi", {}, true},
-        {"rollbackmenu", "Rollbac&k", QKeySequence(Qt::CTRL | Qt::Key_K), true},
-        {"clearmenu", "Clea&r", QKeySequence(Qt::SHIFT | Qt::Key_Delete), true},
-        {"mnuStayonTop", "Stay on &Top", QKeySequence(Qt::CTRL | Qt::Key_T), true},
-        {"mnuSwitch", "&Switch Sides", QKeySequence(Qt::CTRL | Qt::Key_S), true},
-        {"helpsubmenu", "Online &Help", {}, true},
-        {"mnuTechInfo", "&TechInfo", {}, true},
-        {"mnuTechSupp", "Technical &Support", {}, true},
+        {file.open, "Fileopen", "&Open", {}, true},
+        {file.saveAs, "Filesave", "Save &As", QKeySequence(Qt::CTRL | Qt::Key_A), false},
+        {file.print, "Fileprint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), false},
+        {file.saveSettings, "mnuSaveSettings", "Save &Settings", {}, true},
+        {file.exit, "fileexit", "E&xit", {}, true},
+        {edit.undo, "Undoedit", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
+        {edit.cut, "Cutedit", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), true},
+        {edit.copy, "Copyedit", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), true},
+        {edit.paste, "Pasteedit", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), true},
+        {edit.invert, "Editinvert", "&Invert", QKeySequence(Qt::CTRL | Qt::Key_I), true},
+        {edit.pastePi, "mnuPastePi", "Paste Pi", {}, true},
+        {edit.rollback, "rollbackmenu", "Rollbac&k", QKeySequence(Qt::CTRL | Qt::Key_K), true},
+        {edit.clear, "clearmenu", "Clea&r", QKeySequence(Qt::SHIFT | Qt::Key_Delete), true},
+        {options.stayOnTop, "mnuStayonTop", "Stay on &Top", QKeySequence(Qt::CTRL | Qt::Key_T),
+         true},
+        {options.switchSides, "mnuSwitch", "&Switch Sides", QKeySequence(Qt::CTRL | Qt::Key_S),
+         true},
+        {help.onlineHelp, "helpsubmenu", "Online &Help", {}, true},
+        {help.techInfo, "mnuTechInfo", "&TechInfo", {}, true},
+        {help.techSupport, "mnuTechSupp", "Technical &Support", {}, true},
     };
     for (const Item& item : items) {
-        QAction* action = window->MenuItem(QString::fromLatin1(item.name));
+        // Tools outside the program find the items by these names.
+        QAction* action = Control<QAction>(QString::fromLatin1(item.name));
         ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(item.action, action) << item.name;
         EXPECT_EQ(action->text(), item.caption);
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
         EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
     }
-    EXPECT_FALSE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
-    const char* menus[][2] = {{"Filemenu", "&File"},
-                              {"Editmenu", "&Edit"},
-                              {"mnuOptions", "&Options"},
-                              {"helpmenu", "&Help"}};
-    for (const auto& menu : menus) {
-        EXPECT_EQ(window->MenuItem(QString::fromLatin1(menu[0]))->text(), menu[1]);
+    EXPECT_FALSE(options.stayOnTop->isChecked());
+    const std::pair<QMenu*, std::array<const char*, 2>> menus[] = {
+        {file.menu, {"Filemenu", "&File"}},
+        {edit.menu, {"Editmenu", "&Edit"}},
+        {options.menu, {"mnuOptions", "&Options"}},
+        {help.menu, {"helpmenu", "&Help"}}};
+    for (const auto& [menu, named] : menus) {
+        EXPECT_EQ(Control<QMenu>(QString::fromLatin1(named[0])), menu) << named[0];
+        EXPECT_EQ(Control<QAction>(QString::fromLatin1(named[0]))->text(), named[1]);
     }
 }
 
@@ -172,7 +185,7 @@ TEST_F(MainWindowTest, NumLockSwitchedOnOnlyWhenOff) {
 TEST_F(MainWindowTest, ExitHidesEveryWindow) {
     QWidget side;
     side.show();
-    window->MenuItem(QStringLiteral("fileexit"))->trigger();
+    window->fileMenu().exit->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(side.isVisible());
 }
