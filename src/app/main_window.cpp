@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QWindow>
 
+#include "app/edit_commands.h"
 #include "app/help/support_window.h"
 #include "app/settings/period_settings.h"
 #include "app/settings/settings_location.h"
@@ -43,7 +44,9 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     wireFieldEntry();
     wireCommands();
     buildToolbarLooks();
-    watchTextFields();
+    editCommands_ = new EditCommands(platform_, *this, *menuBar(), editMenu_, *cashFlowPanel_,
+                                     *worksheetPanel_, *mathPanel_);
+    editCommands_->WatchTextFields(*client_);
     solverCommands_ =
         std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_, Field(5),
                                          mathPanel_->PBGrid(), values_.percentScale);
@@ -156,13 +159,6 @@ void MainWindow::wireFieldEntry() {
 void MainWindow::wireCommands() {
     connect(mathPanel_, &MathPanel::keyboxFocused, this,
             [this](QLineEdit* keybox) { lastField_ = keybox; });
-    connect(editMenu_.undo, &QAction::triggered, this, &MainWindow::undoEdit);
-    connect(editMenu_.cut, &QAction::triggered, this, [this] { copyEdit(true); });
-    connect(editMenu_.copy, &QAction::triggered, this, [this] { copyEdit(false); });
-    connect(editMenu_.paste, &QAction::triggered, this, &MainWindow::pasteEdit);
-    connect(editMenu_.invert, &QAction::triggered, this, &MainWindow::invertEdit);
-    connect(editMenu_.pastePi, &QAction::triggered, this, &MainWindow::pastePi);
-    connect(editMenu_.menu, &QMenu::aboutToShow, this, &MainWindow::updateEditMenu);
     wireMenus();
 }
 

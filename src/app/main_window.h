@@ -23,6 +23,7 @@ class QWindow;
 namespace quorvex {
 
 class CashFlowPanel;
+class EditCommands;
 class MathPanel;
 class PeriodOptions;
 class Platform;
@@ -110,16 +111,6 @@ private:
     void runToolbarAction(int index);
     void hoverToolbarButton(int index);
     bool handleToolbarEvent(QObject* watched, QEvent* event);
-    // The Edit menu: enabling when it opens, and its commands on the focused field.
-    QLineEdit* focusedField() const;
-    void updateEditMenu();
-    void undoEdit();
-    void copyEdit(bool cut);
-    void pasteEdit();
-    void invertEdit();
-    void pastePi();
-    void watchTextFields();
-    bool menuShortcutWins(const QKeyEvent& key) const;
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
     // The one handler of the ten solve and analysis buttons.
@@ -141,6 +132,7 @@ private:
     std::array<QPixmap, 6> raisedPictures_;
     std::array<QPixmap, 6> pressedPictures_;
     QLabel* yellowBox_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     std::unique_ptr<SolverCommands> solverCommands_;
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
     QPointer<QWidget> lastField_;

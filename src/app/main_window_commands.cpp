@@ -1,21 +1,12 @@
-// The main window's own commands: Clear All, the Edit menu, Switch Sides and
-// Stay on Top, and the window-level key rules (menu shortcuts winning over the
-// text fields' own editing keys, Delete emptying a field).
+// The main window's own commands: Clear All, Switch Sides and Stay on Top.
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/edit_menu_rules.h"
 #include "app/main_window.h"
-#include "app/number_invert.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
@@ -42,75 +33,6 @@ void MainWindow::ClearAll() {
     platform_.ProcessPendingEvents();
     worksheetPanel_->DisableCommands();
     mathPanel_->Keybox()->setFocus(Qt::OtherFocusReason);
-}
-
-QLineEdit* MainWindow::focusedField() const {
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return field != nullptr && isAncestorOf(field) ? field : nullptr;
-}
-
-void MainWindow::updateEditMenu() {
-    QLineEdit* field = focusedField();
-    EditContext context;
-    context.textField = field != nullptr;
-    if (field != nullptr) {
-        context.canUndo = field->isUndoAvailable();
-        context.hasSelection = field->hasSelectedText();
-        context.tag = field->property("tag").toString().toStdString();
-        context.text = field->text().toStdString();
-    }
-    context.worksheetColumn = worksheetPanel_->CurrentColumn();
-    context.clipboard = platform_.ClipboardText().toStdString();
-    context.tapeHasLines = mathPanel_->Papertape()->count() > 0;
-
-    const EditMenuStates states = EditMenuStatesFor(context);
-    editMenu_.paste->setEnabled(states.paste);
-    editMenu_.undo->setEnabled(states.undo);
-    editMenu_.cut->setEnabled(states.cut);
-    editMenu_.copy->setEnabled(states.copy);
-    editMenu_.invert->setEnabled(states.invert);
-    editMenu_.rollback->setEnabled(states.rollback);
-    editMenu_.pastePi->setEnabled(true);
-    editMenu_.clear->setEnabled(true);
-}
-
-void MainWindow::undoEdit() {
-    if (QLineEdit* field = focusedField())
-        field->undo();
-}
-
-void MainWindow::copyEdit(bool cut) {
-    QLineEdit* field = focusedField();
-    if (field == nullptr)
-        return;
-    platform_.SetClipboardText(field->selectedText());
-    if (cut && field->hasSelectedText())
-        field->del();
-}
-
-void MainWindow::pasteEdit() {
-    if (QLineEdit* field = focusedField()) {
-        // The clipboard's text replaces the whole field, whatever was selected.
-        field->setText(platform_.ClipboardText());
-        cashFlowPanel_->RecomputeSolveButtons();
-    }
-}
-
-void MainWindow::invertEdit() {
-    QLineEdit* field = focusedField();
-    if (field == nullptr)
-        return;
-    if (!field->hasSelectedText()) {
-        if (const auto inverted = InvertedNumberText(field->text().toStdString())) {
-            field->setText(QString::fromStdString(*inverted));
-        }
-    } else if (const auto inverted = InvertedNumberText(field->selectedText().toStdString())) {
-        field->insert(QString::fromStdString(*inverted));
-    }
-}
-
-void MainWindow::pastePi() {
-    mathPanel_->Keybox()->setText(QStringLiteral("3.14159265"));
 }
 
 void MainWindow::SwitchSides() {
@@ -149,39 +71,9 @@ void MainWindow::StayOnTop() {
         platform_.PlaceOnTop(this, QPoint(0, 0));
 }
 
-void MainWindow::watchTextFields() {
-    for (QLineEdit* field : client_->findChildren<QLineEdit*>())
-        field->installEventFilter(this);
-}
-
-bool MainWindow::menuShortcutWins(const QKeyEvent& key) const {
-    const QKeySequence pressed(key.keyCombination());
-    for (QAction* item : menuBar()->findChildren<QAction*>()) {
-        if (item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // An enabled menu command takes its key before the field's own editing
-        // meaning of it (Ctrl+K, Ctrl+Z, Shift+Del ...); a disabled one leaves
-        // the key to the field.
-        if (menuShortcutWins(*static_cast<QKeyEvent*>(event)))
-            return true;
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field != nullptr && key->key() == Qt::Key_Delete &&
-            key->modifiers() == Qt::NoModifier && !field->hasSelectedText()) {
-            // Delete with nothing selected empties the whole field.
-            field->clear();
-        }
-    } else if (handleToolbarEvent(watched, event)) {
+    if (handleToolbarEvent(watched, event))
         return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -155,6 +155,18 @@ TEST_F(CommandsTest, DeleteWithNothingSelectedEmptiesTheField) {
     EXPECT_EQ(fv->text(), "345");
 }
 
+TEST_F(CommandsTest, DraggingThePointerSelectsText) {
+    // The pointer's moves over a field are the field's own, not the toolbar's.
+    QLineEdit* pv = Field("Field(1)");
+    pv->setText(QStringLiteral("123456"));
+    pv->setFocus();
+    const int middle = pv->height() / 2;
+    QTest::mousePress(pv, Qt::LeftButton, {}, {4, middle});
+    QTest::mouseMove(pv, {pv->width() - 4, middle});
+    QTest::mouseRelease(pv, Qt::LeftButton, {}, {pv->width() - 4, middle});
+    EXPECT_EQ(pv->selectedText(), "123456");
+}
+
 TEST_F(CommandsTest, PastePiGoesToTheTapeEntry) {
     Field("Field(0)")->setFocus();
     Edit().pastePi->trigger();
