@@ -38,12 +38,13 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     setFont(SansFont(8.25, true));
 
     buildClientArea();
-    buildToolbar();
+    toolbar_ = new Toolbar(platform_, *client_);
     buildMenus();
     setFocusOrder();
     wireFieldEntry();
     wireCommands();
-    buildToolbarLooks();
+    toolbar_->FollowPointer(*options_->Modeframe(), *worksheetPanel_, {cashFlowPanel_, mathPanel_});
+    connect(toolbar_, &Toolbar::commandChosen, this, &MainWindow::runToolbarCommand);
     editCommands_ = new EditCommands(platform_, *this, *menuBar(), editMenu_, *cashFlowPanel_,
                                      *worksheetPanel_, *mathPanel_);
     editCommands_->WatchTextFields(*client_);
@@ -105,10 +106,7 @@ void MainWindow::startUp(const QString& executablePath) {
         SetBackground(container, kLightGrey);
     }
 
-    for (int index = 1; index < 6; ++index) {
-        const QLabel* before = toolbarButtons_[index - 1];
-        toolbarButtons_[index]->move(before->x() + before->width(), before->y());
-    }
+    toolbar_->LineUpButtons();
 
     setWindowTitle(QStringLiteral(" ") + values_.versionText);
 
@@ -174,6 +172,25 @@ void MainWindow::ShowSupport() {
     support_->show();
     support_->raise();
     support_->activateWindow();
+}
+
+void MainWindow::runToolbarCommand(ToolbarCommand command) {
+    switch (command) {
+        case ToolbarCommand::ClearAll:
+            ClearAll();
+            break;
+        case ToolbarCommand::Rollback:
+            mathPanel_->Rollback();
+            break;
+        case ToolbarCommand::Exit:
+            EndProgram();
+            break;
+        case ToolbarCommand::Amortizations:
+        case ToolbarCommand::DateCalcs:
+        case ToolbarCommand::Trigonometry:
+            // The side windows open here once they exist.
+            break;
+    }
 }
 
 void MainWindow::onButtonClicked(int index) {

@@ -4,13 +4,13 @@
 // start, alive for the whole run, and closing it ends the program.
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "app/main_menus.h"
+#include "app/toolbar.h"
 
 class QAction;
 class QKeyEvent;
@@ -61,8 +61,7 @@ public:
     CashFlowPanel* Calcpanel() const { return cashFlowPanel_; }
     WorksheetPanel* CFlowpanel() const { return worksheetPanel_; }
     MathPanel* Mathpanel() const { return mathPanel_; }
-    QLabel* Thebutton(int index) const { return toolbarButtons_.at(index); }
-    QLabel* Yellowbox() const { return yellowBox_; }
+    const Toolbar& toolbar() const { return *toolbar_; }
     // The control arrays that span the finance and tape panels.
     QLabel* Thelabel(int index) const;
     QLineEdit* Field(int index) const;
@@ -92,7 +91,6 @@ public:
     void EndProgram();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,17 +98,13 @@ private:
     void startUp(const QString& executablePath);
     void placeWindow();
     void buildClientArea();
-    void buildToolbar();
     void buildMenus();
     void wireMenus();
     void setFocusOrder();
     void noteFocusWindow(QWindow* window);
     void wireFieldEntry();
     void wireCommands();
-    void buildToolbarLooks();
-    void runToolbarAction(int index);
-    void hoverToolbarButton(int index);
-    bool handleToolbarEvent(QObject* watched, QEvent* event);
+    void runToolbarCommand(ToolbarCommand command);
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
     // The one handler of the ten solve and analysis buttons.
@@ -127,11 +121,7 @@ private:
     EditMenu editMenu_;
     OptionsMenu optionsMenu_;
     HelpMenu helpMenu_;
-    std::array<QLabel*, 6> toolbarButtons_{};
-    // The raised and pressed look of each toolbar button.
-    std::array<QPixmap, 6> raisedPictures_;
-    std::array<QPixmap, 6> pressedPictures_;
-    QLabel* yellowBox_ = nullptr;
+    Toolbar* toolbar_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     std::unique_ptr<SolverCommands> solverCommands_;
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;

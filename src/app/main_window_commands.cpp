@@ -36,9 +36,8 @@ void MainWindow::ClearAll() {
 }
 
 void MainWindow::SwitchSides() {
-    for (QLabel* button : toolbarButtons_)
-        button->hide();
-    yellowBox_->move(TwipsToPixels(-1000), yellowBox_->y());
+    toolbar_->SetButtonsVisible(false);
+    toolbar_->ParkTip();
     platform_.ProcessPendingEvents();
 
     // The finance side moves by the room the Math panel needs; the Math side by
@@ -51,14 +50,12 @@ void MainWindow::SwitchSides() {
     const bool designArrangement = PixelsToTwips(options_->Termsframe()->x()) < 500;
     const int financeMove = designArrangement ? financeShift : -financeShift;
     const int mathMove = designArrangement ? -mathShift : mathShift;
-    for (QLabel* button : toolbarButtons_)
-        button->move(button->x() + mathMove, button->y());
+    toolbar_->MoveButtonsBy(mathMove);
     for (QWidget* control : financeSide)
         control->move(control->x() + financeMove, control->y());
     mathPanel_->move(mathPanel_->x() + mathMove, mathPanel_->y());
 
-    for (QLabel* button : toolbarButtons_)
-        button->show();
+    toolbar_->SetButtonsVisible(true);
 }
 
 void MainWindow::StayOnTop() {
@@ -69,12 +66,6 @@ void MainWindow::StayOnTop() {
     item->setChecked(true);
     if (!wasOn)
         platform_.PlaceOnTop(this, QPoint(0, 0));
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (handleToolbarEvent(watched, event))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace quorvex

@@ -1,5 +1,5 @@
 // The main window's client area: frames and panels at their places in twips,
-// the toolbar's picture places, the hover tip, and the focus order.
+// and the focus order.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,24 +44,6 @@ void MainWindow::buildClientArea() {
 
     options_ = new PeriodOptions(client_, cashFlowPanel_->Field(3), cashFlowPanel_->Thelabel(3),
                                  cashFlowPanel_->Button(3));
-}
-
-void MainWindow::buildToolbar() {
-    for (int index = 0; index < 6; ++index) {
-        auto* button = new QLabel(client_);
-        NameControl(button, QStringLiteral("Thebutton"), index);
-        PlaceTwips(button, 4680 + 360 * index, 90, 360, 330);
-        button->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        button->setFocusPolicy(Qt::NoFocus);
-        toolbarButtons_[index] = button;
-    }
-
-    yellowBox_ = new QLabel(client_);
-    NameControl(yellowBox_, QStringLiteral("Yellowbox"));
-    PlaceTwips(yellowBox_, 4680, 450, 1395, 195);
-    yellowBox_->setAttribute(Qt::WA_TranslucentBackground);
-    yellowBox_->setFrameStyle(QFrame::NoFrame);
-    yellowBox_->setFont(SansFont(8.25, false));
 }
 
 void MainWindow::setFocusOrder() {

@@ -41,6 +41,9 @@ protected:
         Keybox()->setFocus();
         QTest::keyClicks(Keybox(), keys);
     }
+    QLabel* ToolbarButton(ToolbarCommand command) const {
+        return window->toolbar().button(command);
+    }
     void MoveOver(QWidget* widget, QPoint at = {2, 2}) { QTest::mouseMove(widget, at); }
 };
 
@@ -300,7 +303,8 @@ TEST_F(CommandsTest, SwitchSidesTwiceRestoresEveryPlace) {
     auto places = [&] {
         QMap<QString, QRect> named;
         for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
-            if (!control->accessibleDescription().isEmpty() && control != window->Yellowbox()) {
+            if (!control->accessibleDescription().isEmpty() &&
+                control != window->toolbar().tipBox()) {
                 named[control->accessibleDescription()] = control->geometry();
             }
         }
@@ -311,8 +315,8 @@ TEST_F(CommandsTest, SwitchSidesTwiceRestoresEveryPlace) {
     for (const auto& [name, left] : switched) {
         EXPECT_EQ(Control(QString::fromLatin1(name))->x(), TwipsToPixels(left)) << name;
     }
-    EXPECT_EQ(window->Yellowbox()->x(), TwipsToPixels(-1000));
-    EXPECT_TRUE(window->Thebutton(0)->isVisible());
+    EXPECT_EQ(window->toolbar().tipBox()->x(), TwipsToPixels(-1000));
+    EXPECT_TRUE(ToolbarButton(ToolbarCommand::ClearAll)->isVisible());
     window->optionsMenu().switchSides->trigger();
     EXPECT_EQ(places(), before);
 }
@@ -328,13 +332,13 @@ TEST_F(CommandsTest, StayOnTopOnceAndForAll) {
 }
 
 TEST_F(CommandsTest, TipsFollowTheHoveredButton) {
-    QLabel* tip = window->Yellowbox();
-    MoveOver(window->Thebutton(3));
+    QLabel* tip = window->toolbar().tipBox();
+    MoveOver(ToolbarButton(ToolbarCommand::DateCalcs));
     EXPECT_EQ(tip->text(), "Date Calcs");
-    EXPECT_EQ(tip->x(), window->Thebutton(3)->x());
-    MoveOver(window->Thebutton(4));
+    EXPECT_EQ(tip->x(), ToolbarButton(ToolbarCommand::DateCalcs)->x());
+    MoveOver(ToolbarButton(ToolbarCommand::Trigonometry));
     EXPECT_EQ(tip->text(), "Trigonometry");
-    EXPECT_EQ(tip->x(), window->Thebutton(4)->x());
+    EXPECT_EQ(tip->x(), ToolbarButton(ToolbarCommand::Trigonometry)->x());
     MoveOver(window->Calcpanel());  // a panel keeps the tip
     EXPECT_EQ(tip->text(), "Trigonometry");
     MoveOver(window->centralWidget(), {470, 50});  // the bare window empties it
@@ -357,17 +361,18 @@ TEST_F(CommandsTest, DueFrameHidesOverTheWorksheet) {
 TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
     Tape(QStringLiteral("1+2"));
     QTest::keyClick(Keybox(), Qt::Key_Return);
-    const QImage raised = window->Thebutton(1)->pixmap().toImage();
-    QTest::mousePress(window->Thebutton(1), Qt::LeftButton);
-    EXPECT_NE(window->Thebutton(1)->pixmap().toImage(), raised);
-    QTest::mouseRelease(window->Thebutton(1), Qt::LeftButton);
-    EXPECT_EQ(window->Thebutton(1)->pixmap().toImage(), raised);
+    QLabel* rollback = ToolbarButton(ToolbarCommand::Rollback);
+    const QImage raised = rollback->pixmap().toImage();
+    QTest::mousePress(rollback, Qt::LeftButton);
+    EXPECT_NE(rollback->pixmap().toImage(), raised);
+    QTest::mouseRelease(rollback, Qt::LeftButton);
+    EXPECT_EQ(rollback->pixmap().toImage(), raised);
     EXPECT_EQ(Tape(), QStringList{"1"});  // rolled back
     EXPECT_GE(platform.pendingEventRuns, 1);
 
-    QTest::mouseClick(window->Thebutton(0), Qt::LeftButton);
+    QTest::mouseClick(ToolbarButton(ToolbarCommand::ClearAll), Qt::LeftButton);
     EXPECT_TRUE(Tape().isEmpty());
-    QTest::mouseClick(window->Thebutton(5), Qt::LeftButton);
+    QTest::mouseClick(ToolbarButton(ToolbarCommand::Exit), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }
 

@@ -54,10 +54,15 @@ TEST_F(MainWindowTest, PanelsAndFramesAtTheirPlaces) {
         EXPECT_EQ(frame->isVisible(), p.visible) << p.name;
         EXPECT_EQ(frame->accessibleDescription(), p.name);
     }
+    const ToolbarCommand commands[] = {ToolbarCommand::ClearAll,      ToolbarCommand::Rollback,
+                                       ToolbarCommand::Amortizations, ToolbarCommand::DateCalcs,
+                                       ToolbarCommand::Trigonometry,  ToolbarCommand::Exit};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(window->Thebutton(i)->geometry(), TwipsRect(4680 + 360 * i, 90, 360, 330));
+        QLabel* button = window->toolbar().button(commands[i]);
+        EXPECT_EQ(button->objectName(), QStringLiteral("Thebutton(%1)").arg(i));
+        EXPECT_EQ(button->geometry(), TwipsRect(4680 + 360 * i, 90, 360, 330));
     }
-    EXPECT_EQ(window->Yellowbox()->geometry(), TwipsRect(4680, 450, 1395, 195));
+    EXPECT_EQ(window->toolbar().tipBox()->geometry(), TwipsRect(4680, 450, 1395, 195));
     EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
 }
 
