@@ -54,7 +54,7 @@ void EditCommands::updateMenu() {
     }
     context.worksheetColumn = worksheetPanel_.CurrentColumn();
     context.clipboard = platform_.ClipboardText().toStdString();
-    context.tapeHasLines = mathPanel_.Papertape()->count() > 0;
+    context.tapeHasLines = mathPanel_.tapeList()->count() > 0;
 
     const EditMenuStates states = EditMenuStatesFor(context);
     menu_.paste->setEnabled(states.paste);
@@ -103,7 +103,7 @@ void EditCommands::invert() {
 }
 
 void EditCommands::pastePi() {
-    mathPanel_.Keybox()->setText(QStringLiteral("3.14159265"));
+    mathPanel_.entryBox()->setText(QStringLiteral("3.14159265"));
 }
 
 void EditCommands::WatchTextFields(const QWidget& area) {

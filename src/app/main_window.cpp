@@ -50,10 +50,10 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     editCommands_->WatchTextFields(*client_);
     solverCommands_ =
         std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_, Field(5),
-                                         mathPanel_->PBGrid(), values_.percentScale);
+                                         mathPanel_->paybackTable(), values_.percentScale);
     worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
         platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->Resultbox(),
-        Thelabel(3), mathPanel_->PBGrid());
+        Thelabel(3), mathPanel_->paybackTable());
     for (int index = 0; index < 10; ++index) {
         connect(Button(index), &QPushButton::clicked, this,
                 [this, index] { onButtonClicked(index); });
@@ -94,7 +94,7 @@ void MainWindow::startUp(const QString& executablePath) {
     values_.gridSetup = 1;
     worksheetPanel_->SetUpGrid();
     worksheetPanel_->Inputfield()->clear();
-    QTableWidget* payback = mathPanel_->PBGrid();
+    QTableWidget* payback = mathPanel_->paybackTable();
     payback->setColumnWidth(0, TwipsToPixels(540));
     payback->setColumnWidth(1, TwipsToPixels(1080));
     values_.gridSetup = 0;
@@ -114,7 +114,7 @@ void MainWindow::startUp(const QString& executablePath) {
     if (!platform_.IsNumLockOnOrHeld())
         platform_.SwitchNumLockOn();
 
-    mathPanel_->Keybox()->setFocus(Qt::OtherFocusReason);
+    mathPanel_->entryBox()->setFocus(Qt::OtherFocusReason);
 }
 
 std::string MainWindow::userSettingsFile() const {
@@ -155,7 +155,7 @@ void MainWindow::wireFieldEntry() {
 }
 
 void MainWindow::wireCommands() {
-    connect(mathPanel_, &MathPanel::keyboxFocused, this,
+    connect(mathPanel_, &MathPanel::entryBoxFocused, this,
             [this](QLineEdit* keybox) { lastField_ = keybox; });
     wireMenus();
 }
@@ -211,7 +211,7 @@ void MainWindow::placeWindow() {
 void MainWindow::Activate() {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    mathPanel_->Keybox()->setFocus(Qt::ActiveWindowFocusReason);
+    mathPanel_->entryBox()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::noteFocusWindow(QWindow* window) {
@@ -256,7 +256,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 QLabel* MainWindow::Thelabel(int index) const {
     if (index < 5)
         return cashFlowPanel_->Thelabel(index);
-    return index == 5 ? worksheetPanel_->Thelabel5() : mathPanel_->Thelabel6();
+    return index == 5 ? worksheetPanel_->Thelabel5() : mathPanel_->entryLabel();
 }
 
 QLineEdit* MainWindow::Field(int index) const {

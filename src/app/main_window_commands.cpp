@@ -27,12 +27,12 @@ void MainWindow::ClearAll() {
     Field(5)->clear();
     fileMenu_.saveAs->setEnabled(false);
     fileMenu_.print->setEnabled(false);
-    mathPanel_->PBGrid()->hide();
+    mathPanel_->paybackTable()->hide();
     // The worksheet's reactions to its new current cell enable its buttons;
     // they have run by now and end disabled.
     platform_.ProcessPendingEvents();
     worksheetPanel_->DisableCommands();
-    mathPanel_->Keybox()->setFocus(Qt::OtherFocusReason);
+    mathPanel_->entryBox()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::SwitchSides() {

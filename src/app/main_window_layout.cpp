@@ -49,10 +49,10 @@ void MainWindow::buildClientArea() {
 void MainWindow::setFocusOrder() {
     // Of each group of option buttons the selected one takes the focus; Qt's
     // exclusive groups already skip the others.
-    QList<QWidget*> order = {mathPanel_->Keybox(),
-                             mathPanel_->Decimaloption(0),
-                             mathPanel_->Decimaloption(1),
-                             mathPanel_->Papertape(),
+    QList<QWidget*> order = {mathPanel_->entryBox(),
+                             mathPanel_->decimalOption(tape::Decimals::Two),
+                             mathPanel_->decimalOption(tape::Decimals::Five),
+                             mathPanel_->tapeList(),
                              Button(5),
                              Button(0),
                              Button(1),
@@ -75,14 +75,14 @@ void MainWindow::setFocusOrder() {
                              worksheetPanel_->CFGrid(),
                              Button(6),
                              cashFlowPanel_->Resultbox(),
-                             mathPanel_->Mathresult()};
+                             mathPanel_->resultBox()};
     for (int i = 1; i <= 4; ++i)
         order.append(options_->Termsoption(i));
     for (int i = 0; i <= 2; ++i)
         order.append(options_->Daysoption(i));
     for (int i = 1; i <= 2; ++i)
         order.append(options_->Duebutton(i));
-    order.append(mathPanel_->PBGrid());
+    order.append(mathPanel_->paybackTable());
 
     worksheetPanel_->VScroll1()->setFocusPolicy(Qt::StrongFocus);
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -26,20 +26,20 @@ protected:
     QLineEdit* Field(const char* name) const {
         return Control<QLineEdit>(QString::fromLatin1(name));
     }
-    QLineEdit* Keybox() const { return window->Mathpanel()->Keybox(); }
-    QString Result() const { return window->Mathpanel()->Mathresult()->text(); }
+    QLineEdit* EntryBox() const { return window->Mathpanel()->entryBox(); }
+    QString Result() const { return window->Mathpanel()->resultBox()->text(); }
     QStringList Tape() const {
         QStringList lines;
-        for (int i = 0; i < window->Mathpanel()->Papertape()->count(); ++i) {
-            lines << window->Mathpanel()->Papertape()->item(i)->text();
+        for (int i = 0; i < window->Mathpanel()->tapeList()->count(); ++i) {
+            lines << window->Mathpanel()->tapeList()->item(i)->text();
         }
         return lines;
     }
     const EditMenu& Edit() const { return window->editMenu(); }
     void OpenEditMenu() { emit Edit().menu->aboutToShow(); }
     void Tape(const QString& keys) {
-        Keybox()->setFocus();
-        QTest::keyClicks(Keybox(), keys);
+        EntryBox()->setFocus();
+        QTest::keyClicks(EntryBox(), keys);
     }
     QLabel* ToolbarButton(ToolbarCommand command) const {
         return window->toolbar().button(command);
@@ -173,15 +173,15 @@ TEST_F(CommandsTest, DraggingThePointerSelectsText) {
 TEST_F(CommandsTest, PastePiGoesToTheTapeEntry) {
     Field("Field(0)")->setFocus();
     Edit().pastePi->trigger();
-    EXPECT_EQ(Keybox()->text(), "3.14159265");
+    EXPECT_EQ(EntryBox()->text(), "3.14159265");
     EXPECT_TRUE(Field("Field(0)")->hasFocus());
 }
 
 TEST_F(CommandsTest, MenuShortcutsWinInTextFields) {
     Tape(QStringLiteral("1000+500"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     ASSERT_EQ(Tape(), (QStringList{"1000", "+500=1,500.00"}));
-    QTest::keyClick(Keybox(), Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(EntryBox(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(Tape(), QStringList{"1000"});
     EXPECT_EQ(Result(), "1000");
     // The states of the last opening rule: with Rollback disabled the key is the field's.
@@ -193,11 +193,11 @@ TEST_F(CommandsTest, MenuShortcutsWinInTextFields) {
 
 TEST_F(CommandsTest, RollbackSequences) {
     Tape(QStringLiteral("1000+500"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
-    window->Mathpanel()->Decimaloption(1)->click();
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
+    window->Mathpanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "1500");
     Tape(QStringLiteral("+1"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Result(), "1501");
     Edit().rollback->trigger();
     EXPECT_EQ(Result(), "1,500.00");  // as the line was written, in two decimals
@@ -206,53 +206,53 @@ TEST_F(CommandsTest, RollbackSequences) {
     Edit().rollback->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
-    EXPECT_EQ(window->Mathpanel()->LastValue(), 1000.0f);
+    EXPECT_EQ(window->Mathpanel()->lastValue(), 1000.0f);
     Edit().rollback->trigger();  // an empty tape stays empty
-    EXPECT_TRUE(Keybox()->hasFocus());
+    EXPECT_TRUE(EntryBox()->hasFocus());
 }
 
 TEST_F(CommandsTest, DecimalsRoundTrip) {
-    window->Mathpanel()->Decimaloption(1)->click();
+    window->Mathpanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "0");
-    window->Mathpanel()->Decimaloption(0)->click();
+    window->Mathpanel()->decimalOption(tape::Decimals::Two)->click();
     EXPECT_EQ(Result(), "0.00");
     Tape(QStringLiteral("1000"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Tape(), QStringList{"+1000=1,000.00"});
 
     Tape(QStringLiteral("-900+0.1"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Result(), "100.10");
-    window->Mathpanel()->Decimaloption(1)->click();
+    window->Mathpanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "100.1");
-    EXPECT_DOUBLE_EQ(window->Mathpanel()->LastResult(), 100.1);
+    EXPECT_DOUBLE_EQ(window->Mathpanel()->lastResult(), 100.1);
 }
 
 TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
-    QLineEdit* result = window->Mathpanel()->Mathresult();
+    QLineEdit* result = window->Mathpanel()->resultBox();
     result->setText(QStringLiteral("5.00"));
     result->setFocus();
     QTest::keyClicks(result, QStringLiteral("7"));
-    EXPECT_EQ(Keybox()->text(), "7");
+    EXPECT_EQ(EntryBox()->text(), "7");
     EXPECT_EQ(result->text(), "5.00");
-    EXPECT_TRUE(Keybox()->hasFocus());
+    EXPECT_TRUE(EntryBox()->hasFocus());
 }
 
 TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
-    window->Mathpanel()->PBGrid()->show();
+    window->Mathpanel()->paybackTable()->show();
     Field("Field(0)")->setFocus();
-    Keybox()->setFocus();
+    EntryBox()->setFocus();
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Instructions"))->text(),
               "Available functions are: \r\n       +  -  *  x  %  /  ^  R.\r\n'Percentages' are "
               "entered in full, e.g. 10% for ten percent (not 0.10%).");
-    EXPECT_FALSE(window->Mathpanel()->PBGrid()->isVisible());
-    EXPECT_EQ(window->LastField(), Keybox());
+    EXPECT_FALSE(window->Mathpanel()->paybackTable()->isVisible());
+    EXPECT_EQ(window->LastField(), EntryBox());
 }
 
 TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
     Tape(QStringLiteral("5+5"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     TypeInto(QStringLiteral("Field(0)"), QStringLiteral("10"));
     TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
     TypeInto(QStringLiteral("Field(3)"), QStringLiteral("2"));
@@ -265,12 +265,12 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     sheet.InsertRow();
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
     QTest::mouseClick(window->Button(9), Qt::LeftButton);
-    ASSERT_TRUE(window->Mathpanel()->PBGrid()->isVisible());
+    ASSERT_TRUE(window->Mathpanel()->paybackTable()->isVisible());
 
     Edit().clear->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
-    EXPECT_EQ(window->Mathpanel()->LastValue(), 0.0f);
+    EXPECT_EQ(window->Mathpanel()->lastValue(), 0.0f);
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(window->Field(i)->text().isEmpty()) << i;
     for (int i = 0; i < 10; ++i)
@@ -285,13 +285,13 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     EXPECT_EQ(sheet.VScroll1()->value(), 0);
     EXPECT_EQ(sheet.Periodbox()->text(), "Period 0");
     EXPECT_TRUE(sheet.Inputfield()->text().isEmpty());
-    EXPECT_FALSE(window->Mathpanel()->PBGrid()->isVisible());
+    EXPECT_FALSE(window->Mathpanel()->paybackTable()->isVisible());
     EXPECT_FALSE(window->fileMenu().saveAs->isEnabled());
-    EXPECT_TRUE(Keybox()->hasFocus());
+    EXPECT_TRUE(EntryBox()->hasFocus());
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
     // The next entry starts from 0.
     Tape(QStringLiteral("7"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Tape(), QStringList{"7"});
 }
 
@@ -360,7 +360,7 @@ TEST_F(CommandsTest, DueFrameHidesOverTheWorksheet) {
 
 TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
     Tape(QStringLiteral("1+2"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     QLabel* rollback = ToolbarButton(ToolbarCommand::Rollback);
     const QImage raised = rollback->pixmap().toImage();
     QTest::mousePress(rollback, Qt::LeftButton);
@@ -377,7 +377,7 @@ TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
 }
 
 TEST_F(CommandsTest, HelpTechInfoAndSupport) {
-    QTest::keyClick(Keybox(), Qt::Key_F1);
+    QTest::keyClick(EntryBox(), Qt::Key_F1);
     window->helpMenu().onlineHelp->trigger();
     ASSERT_EQ(platform.helpShown.size(), 2u);
     EXPECT_EQ(platform.helpShown[0].first, "/opt/quorvex/quorvex.hlp");
