@@ -42,22 +42,13 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     buildMenus();
     setFocusOrder();
     wireFieldEntry();
-    wireCommands();
-    toolbar_->FollowPointer(*options_->Modeframe(), *worksheetPanel_, {cashFlowPanel_, mathPanel_});
+    wireMenus();
+    toolbar_->FollowPointer(*options_->dueFrame(), *worksheetPanel_, {cashFlowPanel_, mathPanel_});
     connect(toolbar_, &Toolbar::commandChosen, this, &MainWindow::runToolbarCommand);
     editCommands_ = new EditCommands(platform_, *this, *menuBar(), editMenu_, *cashFlowPanel_,
                                      *worksheetPanel_, *mathPanel_);
     editCommands_->WatchTextFields(*client_);
-    solverCommands_ =
-        std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_, Field(5),
-                                         mathPanel_->paybackTable(), values_.percentScale);
-    worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
-        platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->Resultbox(),
-        Thelabel(3), mathPanel_->paybackTable());
-    for (int index = 0; index < 10; ++index) {
-        connect(Button(index), &QPushButton::clicked, this,
-                [this, index] { onButtonClicked(index); });
-    }
+    buildCommands();
     startUp(executablePath);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
@@ -81,8 +72,8 @@ void MainWindow::startUp(const QString& executablePath) {
 
     placeWindow();
 
-    Thelabel(3)->setText(QStringLiteral("Months"));
-    Button(3)->setText(QStringLiteral("Month&s"));
+    cashFlowPanel_->label(SolverField::Periods)->setText(QStringLiteral("Months"));
+    cashFlowPanel_->solveButton(SolverField::Periods)->setText(QStringLiteral("Month&s"));
     values_.percentScale = 100;
 
     // Selecting an option that is already selected changes nothing; the
@@ -91,16 +82,14 @@ void MainWindow::startUp(const QString& executablePath) {
         LoadPeriodSettings(SettingsFileToRead(values_.iniFile, userSettingsFile()));
     options_->SelectStored(settings.due, settings.terms, settings.days);
 
-    values_.gridSetup = 1;
     worksheetPanel_->SetUpGrid();
-    worksheetPanel_->Inputfield()->clear();
+    worksheetPanel_->entryLine()->clear();
     QTableWidget* payback = mathPanel_->paybackTable();
     payback->setColumnWidth(0, TwipsToPixels(540));
     payback->setColumnWidth(1, TwipsToPixels(1080));
-    values_.gridSetup = 0;
 
-    const std::array<QWidget*, 6> containers = {options_->Modeframe(), options_->Termsframe(),
-                                                options_->Dayspanel(), cashFlowPanel_,
+    const std::array<QWidget*, 6> containers = {options_->dueFrame(),  options_->termsFrame(),
+                                                options_->daysFrame(), cashFlowPanel_,
                                                 worksheetPanel_,       mathPanel_};
     for (QWidget* container : containers) {
         SetBackground(container, kLightGrey);
@@ -141,23 +130,29 @@ void MainWindow::SaveSettings() {
 void MainWindow::wireFieldEntry() {
     auto noteField = [this](QLineEdit* field) { lastField_ = field; };
     connect(cashFlowPanel_, &CashFlowPanel::fieldFocused, this, noteField);
-
-    QLineEdit* worksheetRate = Field(5);
-    new FieldEntryRules(worksheetRate, Thelabel(5), false, noteField);
-    connect(worksheetRate, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.size() < 2)
-            cashFlowPanel_->RecomputeSolveButtons();
-        // The rate-dependent analyses need a rate.
-        const bool hasRate = !text.trimmed().isEmpty();
-        Button(6)->setEnabled(hasRate);
-        Button(7)->setEnabled(hasRate);
-    });
+    connect(worksheetPanel_, &WorksheetPanel::fieldFocused, this, noteField);
+    connect(mathPanel_, &MathPanel::entryBoxFocused, this, noteField);
+    // The solver reads the worksheet's rate as its sixth field, and follows its
+    // changes as it follows its own fields'.
+    connect(worksheetPanel_->rateField(), &QLineEdit::textChanged, cashFlowPanel_,
+            &CashFlowPanel::FollowFieldText);
 }
 
-void MainWindow::wireCommands() {
-    connect(mathPanel_, &MathPanel::entryBoxFocused, this,
-            [this](QLineEdit* keybox) { lastField_ = keybox; });
-    wireMenus();
+void MainWindow::buildCommands() {
+    solverCommands_ = std::make_unique<SolverCommands>(
+        platform_, *options_, *cashFlowPanel_, worksheetPanel_->rateField(),
+        mathPanel_->paybackTable(), values_.percentScale);
+    worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
+        platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->resultBox(),
+        cashFlowPanel_->label(SolverField::Periods), mathPanel_->paybackTable());
+    for (SolverField figure : kSolverFields) {
+        connect(cashFlowPanel_->solveButton(figure), &QPushButton::clicked, this,
+                [this, figure] { solverCommands_->Solve(figure); });
+    }
+    for (Analysis analysis : kAnalyses) {
+        connect(worksheetPanel_->analysisButton(analysis), &QPushButton::clicked, this,
+                [this, analysis] { worksheetAnalyses_->Run(analysis); });
+    }
 }
 
 void MainWindow::ShowHelp() {
@@ -190,14 +185,6 @@ void MainWindow::runToolbarCommand(ToolbarCommand command) {
         case ToolbarCommand::Trigonometry:
             // The side windows open here once they exist.
             break;
-    }
-}
-
-void MainWindow::onButtonClicked(int index) {
-    if (index < 5) {
-        solverCommands_->Solve(index);
-    } else {
-        worksheetAnalyses_->Run(index);
     }
 }
 
@@ -251,20 +238,6 @@ void MainWindow::EndProgram() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     EndProgram();
-}
-
-QLabel* MainWindow::Thelabel(int index) const {
-    if (index < 5)
-        return cashFlowPanel_->Thelabel(index);
-    return index == 5 ? worksheetPanel_->Thelabel5() : mathPanel_->entryLabel();
-}
-
-QLineEdit* MainWindow::Field(int index) const {
-    return index < 5 ? cashFlowPanel_->Field(index) : worksheetPanel_->Field5();
-}
-
-QPushButton* MainWindow::Button(int index) const {
-    return index < 5 ? cashFlowPanel_->Button(index) : worksheetPanel_->Button(index);
 }
 
 }  // namespace quorvex

@@ -1,23 +1,19 @@
 #pragma once
 // The main window: the three working panels, the period option frames, the
-// toolbar places, the hover tip and the menu bar. It is the program: built at
-// start, alive for the whole run, and closing it ends the program.
+// toolbar, the menu bar and the commands of the window as a whole. It only
+// composes: the panels, the toolbar and the edit commands are their own
+// classes. It is the program: built at start, alive for the whole run, and
+// closing it ends the program.
 
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <memory>
 #include <string>
 
 #include "app/main_menus.h"
 #include "app/toolbar.h"
 
-class QAction;
-class QKeyEvent;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 class QWindow;
 
 namespace quorvex {
@@ -39,7 +35,6 @@ struct ApplicationValues {
     std::string iniFile;
     std::string helpFile;
     int percentScale = 0;
-    int gridSetup = 0;
 };
 
 class MainWindow : public QMainWindow {
@@ -54,18 +49,16 @@ public:
     MainWindow(Platform& platform, const QString& executablePath);
     ~MainWindow() override;
 
-    const ApplicationValues& Values() const { return values_; }
-    QWidget* LastField() const { return lastField_; }
+    const ApplicationValues& values() const { return values_; }
+    // The text field that last had the focus; Clear All gives it the focus
+    // back before it empties the window.
+    QWidget* lastField() const { return lastField_; }
 
-    PeriodOptions& Options() const { return *options_; }
-    CashFlowPanel* Calcpanel() const { return cashFlowPanel_; }
-    WorksheetPanel* CFlowpanel() const { return worksheetPanel_; }
-    MathPanel* Mathpanel() const { return mathPanel_; }
+    PeriodOptions& periodOptions() const { return *options_; }
+    CashFlowPanel* cashFlowPanel() const { return cashFlowPanel_; }
+    WorksheetPanel* worksheetPanel() const { return worksheetPanel_; }
+    MathPanel* mathPanel() const { return mathPanel_; }
     const Toolbar& toolbar() const { return *toolbar_; }
-    // The control arrays that span the finance and tape panels.
-    QLabel* Thelabel(int index) const;
-    QLineEdit* Field(int index) const;
-    QPushButton* Button(int index) const;
     const FileMenu& fileMenu() const { return fileMenu_; }
     const EditMenu& editMenu() const { return editMenu_; }
     const OptionsMenu& optionsMenu() const { return optionsMenu_; }
@@ -99,16 +92,14 @@ private:
     void placeWindow();
     void buildClientArea();
     void buildMenus();
-    void wireMenus();
+    void buildCommands();
     void setFocusOrder();
     void noteFocusWindow(QWindow* window);
     void wireFieldEntry();
-    void wireCommands();
+    void wireMenus();
     void runToolbarCommand(ToolbarCommand command);
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
-    // The one handler of the ten solve and analysis buttons.
-    void onButtonClicked(int index);
 
     Platform& platform_;
     ApplicationValues values_;

@@ -24,7 +24,7 @@ void MainWindow::ClearAll() {
     mathPanel_->Clear();
     cashFlowPanel_->Clear();
     worksheetPanel_->ClearCells();
-    Field(5)->clear();
+    worksheetPanel_->rateField()->clear();
     fileMenu_.saveAs->setEnabled(false);
     fileMenu_.print->setEnabled(false);
     mathPanel_->paybackTable()->hide();
@@ -44,10 +44,10 @@ void MainWindow::SwitchSides() {
     // a fixed 4500 twips, so the two sides keep their 225-twip gap.
     const int mathShift = TwipsToPixels(4500);
     const int financeShift = mathShift + mathPanel_->width() - cashFlowPanel_->width();
-    const std::array<QWidget*, 5> financeSide = {options_->Termsframe(), options_->Dayspanel(),
-                                                 options_->Modeframe(), cashFlowPanel_,
+    const std::array<QWidget*, 5> financeSide = {options_->termsFrame(), options_->daysFrame(),
+                                                 options_->dueFrame(), cashFlowPanel_,
                                                  worksheetPanel_};
-    const bool designArrangement = PixelsToTwips(options_->Termsframe()->x()) < 500;
+    const bool designArrangement = PixelsToTwips(options_->termsFrame()->x()) < 500;
     const int financeMove = designArrangement ? financeShift : -financeShift;
     const int mathMove = designArrangement ? -mathShift : mathShift;
     toolbar_->MoveButtonsBy(mathMove);

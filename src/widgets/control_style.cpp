@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPalette>
 #include <QTableWidget>
 #include <QWidget>
@@ -62,6 +63,17 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
     SetBackground(frame, kLightGrey);
     SetTextColour(frame, captionColour);
     return frame;
+}
+
+QLineEdit* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips) {
+    auto* box = new QLineEdit(parent);
+    NameControl(box, name);
+    PlaceTwips(box, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(SansFont(9.75, true));
+    box->setProperty("tag", QStringLiteral("nocut"));
+    SetBackground(box, kWhite);
+    return box;
 }
 
 }  // namespace quorvex

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QGroupBox;
+class QLineEdit;
 class QTableWidget;
 class QWidget;
 
@@ -36,5 +37,9 @@ void SetGridRowHeight(QTableWidget* grid, int twips);
 // A captioned frame placed in twips, with the light grey face.
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QColor& captionColour, const QRect& placeTwips);
+
+// A result box placed in twips: the answer centred in bold on white. It is
+// tagged "nocut": the Edit menu copies a result but never cuts it.
+QLineEdit* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips);
 
 }  // namespace quorvex

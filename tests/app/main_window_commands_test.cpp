@@ -26,12 +26,12 @@ protected:
     QLineEdit* Field(const char* name) const {
         return Control<QLineEdit>(QString::fromLatin1(name));
     }
-    QLineEdit* EntryBox() const { return window->Mathpanel()->entryBox(); }
-    QString Result() const { return window->Mathpanel()->resultBox()->text(); }
+    QLineEdit* EntryBox() const { return window->mathPanel()->entryBox(); }
+    QString Result() const { return window->mathPanel()->resultBox()->text(); }
     QStringList Tape() const {
         QStringList lines;
-        for (int i = 0; i < window->Mathpanel()->tapeList()->count(); ++i) {
-            lines << window->Mathpanel()->tapeList()->item(i)->text();
+        for (int i = 0; i < window->mathPanel()->tapeList()->count(); ++i) {
+            lines << window->mathPanel()->tapeList()->item(i)->text();
         }
         return lines;
     }
@@ -84,13 +84,13 @@ TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
 }
 
 TEST_F(CommandsTest, InvertOnlyInTheAmountColumnOfTheWorksheet) {
-    WorksheetPanel& sheet = *window->CFlowpanel();
-    sheet.Inputfield()->setFocus();
-    QTest::keyClicks(sheet.Inputfield(), QStringLiteral("25"));
+    WorksheetPanel& sheet = *window->worksheetPanel();
+    sheet.entryLine()->setFocus();
+    QTest::keyClicks(sheet.entryLine(), QStringLiteral("25"));
     OpenEditMenu();
     EXPECT_TRUE(Edit().invert->isEnabled());
     sheet.MoveTo(1, 1);
-    QTest::keyClicks(sheet.Inputfield(), QStringLiteral("3"));
+    QTest::keyClicks(sheet.entryLine(), QStringLiteral("3"));
     OpenEditMenu();
     EXPECT_FALSE(Edit().invert->isEnabled());
 }
@@ -138,7 +138,7 @@ TEST_F(CommandsTest, CutCopyPasteUndo) {
     platform.clipboard = QStringLiteral("10000");
     Edit().paste->trigger();
     EXPECT_EQ(pv->text(), "10000");
-    EXPECT_TRUE(window->Button(4)->isEnabled());
+    EXPECT_TRUE(window->cashFlowPanel()->solveButton(SolverField::Payment)->isEnabled());
 
     // Copy with nothing selected empties the clipboard.
     pv->deselect();
@@ -194,7 +194,7 @@ TEST_F(CommandsTest, MenuShortcutsWinInTextFields) {
 TEST_F(CommandsTest, RollbackSequences) {
     Tape(QStringLiteral("1000+500"));
     QTest::keyClick(EntryBox(), Qt::Key_Return);
-    window->Mathpanel()->decimalOption(tape::Decimals::Five)->click();
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "1500");
     Tape(QStringLiteral("+1"));
     QTest::keyClick(EntryBox(), Qt::Key_Return);
@@ -206,15 +206,15 @@ TEST_F(CommandsTest, RollbackSequences) {
     Edit().rollback->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
-    EXPECT_EQ(window->Mathpanel()->lastValue(), 1000.0f);
+    EXPECT_EQ(window->mathPanel()->lastValue(), 1000.0f);
     Edit().rollback->trigger();  // an empty tape stays empty
     EXPECT_TRUE(EntryBox()->hasFocus());
 }
 
 TEST_F(CommandsTest, DecimalsRoundTrip) {
-    window->Mathpanel()->decimalOption(tape::Decimals::Five)->click();
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "0");
-    window->Mathpanel()->decimalOption(tape::Decimals::Two)->click();
+    window->mathPanel()->decimalOption(tape::Decimals::Two)->click();
     EXPECT_EQ(Result(), "0.00");
     Tape(QStringLiteral("1000"));
     QTest::keyClick(EntryBox(), Qt::Key_Return);
@@ -223,13 +223,13 @@ TEST_F(CommandsTest, DecimalsRoundTrip) {
     Tape(QStringLiteral("-900+0.1"));
     QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Result(), "100.10");
-    window->Mathpanel()->decimalOption(tape::Decimals::Five)->click();
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "100.1");
-    EXPECT_DOUBLE_EQ(window->Mathpanel()->lastResult(), 100.1);
+    EXPECT_DOUBLE_EQ(window->mathPanel()->lastResult(), 100.1);
 }
 
 TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
-    QLineEdit* result = window->Mathpanel()->resultBox();
+    QLineEdit* result = window->mathPanel()->resultBox();
     result->setText(QStringLiteral("5.00"));
     result->setFocus();
     QTest::keyClicks(result, QStringLiteral("7"));
@@ -239,14 +239,14 @@ TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
 }
 
 TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
-    window->Mathpanel()->paybackTable()->show();
+    window->mathPanel()->paybackTable()->show();
     Field("Field(0)")->setFocus();
     EntryBox()->setFocus();
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Instructions"))->text(),
               "Available functions are: \r\n       +  -  *  x  %  /  ^  R.\r\n'Percentages' are "
               "entered in full, e.g. 10% for ten percent (not 0.10%).");
-    EXPECT_FALSE(window->Mathpanel()->paybackTable()->isVisible());
-    EXPECT_EQ(window->LastField(), EntryBox());
+    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
+    EXPECT_EQ(window->lastField(), EntryBox());
 }
 
 TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
@@ -256,36 +256,39 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     TypeInto(QStringLiteral("Field(0)"), QStringLiteral("10"));
     TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
     TypeInto(QStringLiteral("Field(3)"), QStringLiteral("2"));
-    WorksheetPanel& sheet = *window->CFlowpanel();
-    sheet.Inputfield()->setFocus();
+    WorksheetPanel& sheet = *window->worksheetPanel();
+    sheet.entryLine()->setFocus();
     for (const char* entry : {"-1000", "400", "1", "2", "3", "4", "5"}) {
-        QTest::keyClicks(sheet.Inputfield(), QString::fromLatin1(entry));
-        QTest::keyClick(sheet.Inputfield(), Qt::Key_Return);
+        QTest::keyClicks(sheet.entryLine(), QString::fromLatin1(entry));
+        QTest::keyClick(sheet.entryLine(), Qt::Key_Return);
     }
     sheet.InsertRow();
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
-    QTest::mouseClick(window->Button(9), Qt::LeftButton);
-    ASSERT_TRUE(window->Mathpanel()->paybackTable()->isVisible());
+    QTest::mouseClick(sheet.analysisButton(Analysis::Payback), Qt::LeftButton);
+    ASSERT_TRUE(window->mathPanel()->paybackTable()->isVisible());
 
     Edit().clear->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
-    EXPECT_EQ(window->Mathpanel()->lastValue(), 0.0f);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(window->Field(i)->text().isEmpty()) << i;
-    for (int i = 0; i < 10; ++i)
-        EXPECT_FALSE(window->Button(i)->isEnabled()) << i;
-    EXPECT_FALSE(sheet.Gridbutton(0)->isEnabled());
+    EXPECT_EQ(window->mathPanel()->lastValue(), 0.0f);
+    for (const QLineEdit* field : window->cashFlowPanel()->fields())
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(sheet.rateField()->text().isEmpty());
+    for (const QPushButton* button : window->cashFlowPanel()->solveButtons())
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (Analysis analysis : kAnalyses)
+        EXPECT_FALSE(sheet.analysisButton(analysis)->isEnabled()) << int(analysis);
+    EXPECT_FALSE(sheet.insertRowButton()->isEnabled());
     EXPECT_EQ(sheet.Rows(), 104);
     for (int row = 1; row < sheet.Rows(); ++row) {
         EXPECT_TRUE(sheet.CellText(row, 0).isEmpty() && sheet.CellText(row, 1).isEmpty()) << row;
     }
     EXPECT_EQ(sheet.CurrentRow(), 1);
     EXPECT_EQ(sheet.TopRow(), 1);
-    EXPECT_EQ(sheet.VScroll1()->value(), 0);
-    EXPECT_EQ(sheet.Periodbox()->text(), "Period 0");
-    EXPECT_TRUE(sheet.Inputfield()->text().isEmpty());
-    EXPECT_FALSE(window->Mathpanel()->paybackTable()->isVisible());
+    EXPECT_EQ(sheet.scrollBar()->value(), 0);
+    EXPECT_EQ(sheet.periodLabel()->text(), "Period 0");
+    EXPECT_TRUE(sheet.entryLine()->text().isEmpty());
+    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
     EXPECT_FALSE(window->fileMenu().saveAs->isEnabled());
     EXPECT_TRUE(EntryBox()->hasFocus());
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
@@ -339,7 +342,7 @@ TEST_F(CommandsTest, TipsFollowTheHoveredButton) {
     MoveOver(ToolbarButton(ToolbarCommand::Trigonometry));
     EXPECT_EQ(tip->text(), "Trigonometry");
     EXPECT_EQ(tip->x(), ToolbarButton(ToolbarCommand::Trigonometry)->x());
-    MoveOver(window->Calcpanel());  // a panel keeps the tip
+    MoveOver(window->cashFlowPanel());  // a panel keeps the tip
     EXPECT_EQ(tip->text(), "Trigonometry");
     MoveOver(window->centralWidget(), {470, 50});  // the bare window empties it
     EXPECT_TRUE(tip->text().isEmpty());
@@ -347,13 +350,13 @@ TEST_F(CommandsTest, TipsFollowTheHoveredButton) {
 
 TEST_F(CommandsTest, DueFrameHidesOverTheWorksheet) {
     QWidget* due = Control(QStringLiteral("Modeframe"));
-    MoveOver(window->CFlowpanel());
+    MoveOver(window->worksheetPanel());
     EXPECT_FALSE(due->isVisible());
-    MoveOver(window->CFlowpanel()->CFGrid());  // its controls change nothing
+    MoveOver(window->worksheetPanel()->grid());  // its controls change nothing
     EXPECT_FALSE(due->isVisible());
-    MoveOver(window->Mathpanel());
+    MoveOver(window->mathPanel());
     EXPECT_TRUE(due->isVisible());
-    MoveOver(window->CFlowpanel());
+    MoveOver(window->worksheetPanel());
     MoveOver(window->centralWidget(), {470, 50});
     EXPECT_TRUE(due->isVisible());
 }

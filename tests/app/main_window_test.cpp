@@ -2,13 +2,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
+#include "tape/ui/math_panel.h"
+#include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
 #include "widgets/twips.h"
 
 namespace quorvex::testing {
@@ -16,13 +21,12 @@ namespace {
 
 TEST_F(MainWindowTest, StartUpValuesAndCaption) {
     EXPECT_EQ(window->windowTitle(), " Quorvex v4.2");
-    const ApplicationValues& values = window->Values();
+    const ApplicationValues& values = window->values();
     EXPECT_EQ(values.versionDate, "(18-Apr-97)");
     EXPECT_EQ(values.programFolder, "/opt/quorvex/");
     EXPECT_EQ(values.iniFile, "/opt/quorvex/quorvex.ini");
     EXPECT_EQ(values.helpFile, "/opt/quorvex/quorvex.hlp");
     EXPECT_EQ(values.percentScale, 100);
-    EXPECT_EQ(values.gridSetup, 0);
 }
 
 TEST_F(MainWindowTest, FocusStartsInKeybox) {
@@ -67,15 +71,41 @@ TEST_F(MainWindowTest, PanelsAndFramesAtTheirPlaces) {
 }
 
 TEST_F(MainWindowTest, CaptionsAndInitialStates) {
-    const char* labels[] = {"Annual %", "PV $", "FV $", "Months", "PMT $", "Annual %", "Input"};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(window->Thelabel(i)->text(), labels[i]) << i;
-    const std::pair<int, const char*> buttons[] = {
-        {0, "I&RR"}, {1, "&PV"},  {2, "&FV"}, {3, "Month&s"}, {4, "PM&T"},
-        {5, "I&RR"}, {6, "&NPV"}, {7, "&FV"}, {8, "&Total"},  {9, "&Payback"}};
-    for (const auto& [index, caption] : buttons) {
-        EXPECT_EQ(window->Button(index)->text(), caption);
-        EXPECT_FALSE(window->Button(index)->isEnabled()) << index;
+    // Each caption's control by its accessor and by the name tools outside
+    // the program find it by.
+    const CashFlowPanel& cashFlow = *window->cashFlowPanel();
+    const WorksheetPanel& worksheet = *window->worksheetPanel();
+    struct Captioned {
+        QWidget* control;
+        const char* name;
+        const char* caption;
+    };
+    const Captioned labels[] = {{cashFlow.label(SolverField::Rate), "Thelabel(0)", "Annual %"},
+                                {cashFlow.label(SolverField::PresentValue), "Thelabel(1)", "PV $"},
+                                {cashFlow.label(SolverField::FutureValue), "Thelabel(2)", "FV $"},
+                                {cashFlow.label(SolverField::Periods), "Thelabel(3)", "Months"},
+                                {cashFlow.label(SolverField::Payment), "Thelabel(4)", "PMT $"},
+                                {worksheet.rateLabel(), "Thelabel(5)", "Annual %"},
+                                {window->mathPanel()->entryLabel(), "Thelabel(6)", "Input"}};
+    for (const Captioned& label : labels) {
+        EXPECT_EQ(label.control->objectName(), label.name);
+        EXPECT_EQ(static_cast<QLabel*>(label.control)->text(), label.caption) << label.name;
+    }
+    const Captioned buttons[] = {
+        {cashFlow.solveButton(SolverField::Rate), "Button(0)", "I&RR"},
+        {cashFlow.solveButton(SolverField::PresentValue), "Button(1)", "&PV"},
+        {cashFlow.solveButton(SolverField::FutureValue), "Button(2)", "&FV"},
+        {cashFlow.solveButton(SolverField::Periods), "Button(3)", "Month&s"},
+        {cashFlow.solveButton(SolverField::Payment), "Button(4)", "PM&T"},
+        {worksheet.analysisButton(Analysis::Irr), "Button(5)", "I&RR"},
+        {worksheet.analysisButton(Analysis::Npv), "Button(6)", "&NPV"},
+        {worksheet.analysisButton(Analysis::Fv), "Button(7)", "&FV"},
+        {worksheet.analysisButton(Analysis::Total), "Button(8)", "&Total"},
+        {worksheet.analysisButton(Analysis::Payback), "Button(9)", "&Payback"}};
+    for (const Captioned& button : buttons) {
+        EXPECT_EQ(button.control->objectName(), button.name);
+        EXPECT_EQ(static_cast<QPushButton*>(button.control)->text(), button.caption);
+        EXPECT_FALSE(button.control->isEnabled()) << button.name;
     }
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(3)"))->isChecked());
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Daysoption(0)"))->isChecked());
@@ -87,6 +117,53 @@ TEST_F(MainWindowTest, CaptionsAndInitialStates) {
     EXPECT_EQ(Control(QStringLiteral("Resultbox"))->property("tag"), "nocut");
     EXPECT_EQ(Control(QStringLiteral("Mathresult"))->property("tag"), "nocut");
     EXPECT_EQ(Control(QStringLiteral("Inputfield"))->property("tag"), "Special");
+}
+
+TEST_F(MainWindowTest, EachControlKeepsItsNameForToolsOutsideTheProgram) {
+    // The captioned labels and buttons are checked with their captions above.
+    const CashFlowPanel& cashFlow = *window->cashFlowPanel();
+    const WorksheetPanel& worksheet = *window->worksheetPanel();
+    const MathPanel& math = *window->mathPanel();
+    const PeriodOptions& options = window->periodOptions();
+    const std::pair<QWidget*, const char*> named[] = {
+        {window->cashFlowPanel(), "Calcpanel"},
+        {window->worksheetPanel(), "CFlowpanel"},
+        {window->mathPanel(), "Mathpanel"},
+        {cashFlow.field(SolverField::Rate), "Field(0)"},
+        {cashFlow.field(SolverField::PresentValue), "Field(1)"},
+        {cashFlow.field(SolverField::FutureValue), "Field(2)"},
+        {cashFlow.field(SolverField::Periods), "Field(3)"},
+        {cashFlow.field(SolverField::Payment), "Field(4)"},
+        {worksheet.rateField(), "Field(5)"},
+        {cashFlow.resultBox(), "Resultbox"},
+        {worksheet.entryLine(), "Inputfield"},
+        {worksheet.periodLabel(), "Periodbox"},
+        {worksheet.grid(), "CFGrid"},
+        {worksheet.scrollBar(), "VScroll1"},
+        {worksheet.insertRowButton(), "Gridbutton(0)"},
+        {worksheet.removeRowButton(), "Gridbutton(1)"},
+        {math.tapeList(), "Papertape"},
+        {math.resultBox(), "Mathresult"},
+        {math.entryBox(), "Keybox"},
+        {math.decimalOption(tape::Decimals::Two), "Decimaloption(0)"},
+        {math.decimalOption(tape::Decimals::Five), "Decimaloption(1)"},
+        {math.instructions(), "Instructions"},
+        {math.paybackTable(), "PBGrid"},
+        {options.termsFrame(), "Termsframe"},
+        {options.daysFrame(), "Dayspanel"},
+        {options.dueFrame(), "Modeframe"},
+        {options.termOption(tvm::Term::Annual), "Termsoption(1)"},
+        {options.termOption(tvm::Term::Daily), "Termsoption(4)"},
+        {options.dayBasisOption(tvm::DayBasis::Days365), "Daysoption(0)"},
+        {options.dayBasisOption(tvm::DayBasis::Days360), "Daysoption(2)"},
+        {options.dueOption(tvm::Timing::Arrear), "Duebutton(1)"},
+        {options.dueOption(tvm::Timing::Advance), "Duebutton(2)"},
+        {window->toolbar().tipBox(), "Yellowbox"},
+    };
+    for (const auto& [control, name] : named) {
+        EXPECT_EQ(control->objectName(), name);
+        EXPECT_EQ(control->accessibleDescription(), name);
+    }
 }
 
 TEST_F(MainWindowTest, WorksheetGridSetUp) {

@@ -12,11 +12,11 @@ namespace {
 
 class PaperTapeTest : public MainWindowTest {
 protected:
-    QLineEdit* EntryBox() const { return window->Mathpanel()->entryBox(); }
-    QString Result() const { return window->Mathpanel()->resultBox()->text(); }
+    QLineEdit* EntryBox() const { return window->mathPanel()->entryBox(); }
+    QString Result() const { return window->mathPanel()->resultBox()->text(); }
     QStringList Tape() const {
         QStringList lines;
-        const QListWidget* tape = window->Mathpanel()->tapeList();
+        const QListWidget* tape = window->mathPanel()->tapeList();
         for (int i = 0; i < tape->count(); ++i)
             lines << tape->item(i)->text();
         return lines;
@@ -46,10 +46,10 @@ TEST_F(PaperTapeTest, AddingMachineSession) {
     Type(QStringLiteral("="));
     EXPECT_EQ(Tape(), (QStringList{"1000", "x10.50=10,500.00", "*10%=1,050.00", "/50=21.00",
                                    "+4=25.00", "R=5.00"}));
-    EXPECT_EQ(window->Mathpanel()->tapeList()->currentRow(), 5);
+    EXPECT_EQ(window->mathPanel()->tapeList()->currentRow(), 5);
     EXPECT_TRUE(EntryBox()->text().isEmpty());
     EXPECT_TRUE(EntryBox()->hasFocus());
-    EXPECT_EQ(window->Mathpanel()->lastValue(), 5.0f);
+    EXPECT_EQ(window->mathPanel()->lastValue(), 5.0f);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(PaperTapeTest, FirstEntryRootEvaluatesAtOnce) {
 }
 
 TEST_F(PaperTapeTest, FiveDecimalsShowTheCut) {
-    window->Mathpanel()->decimalOption(tape::Decimals::Five)->setChecked(true);
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->setChecked(true);
     Type(QStringLiteral("0.29"));
     Enter();
     EXPECT_EQ(Result(), "0.28999");
@@ -89,7 +89,7 @@ TEST_F(PaperTapeTest, FailureShowsMessageBetweenTwoBeepsAndKeepsEverything) {
     EXPECT_EQ(Result(), "5.00");
     EXPECT_EQ(Tape(), QStringList{"5"});
     EXPECT_EQ(EntryBox()->text(), "/0");
-    EXPECT_EQ(window->Mathpanel()->lastValue(), 0.0f);
+    EXPECT_EQ(window->mathPanel()->lastValue(), 0.0f);
 }
 
 TEST_F(PaperTapeTest, TrailingDigitLedRootFails) {

@@ -45,13 +45,7 @@ void MathPanel::buildTape() {
     tapeList_->setSortingEnabled(false);
     SetBackground(tapeList_, kLightGrey);
 
-    resultBox_ = new QLineEdit(this);
-    NameControl(resultBox_, QStringLiteral("Mathresult"));
-    PlaceTwips(resultBox_, 120, 2250, 3375, 435);
-    resultBox_->setAlignment(Qt::AlignCenter);
-    resultBox_->setFont(SansFont(9.75, true));
-    resultBox_->setProperty("tag", QStringLiteral("nocut"));
-    SetBackground(resultBox_, kWhite);
+    resultBox_ = MakeResultBox(this, QStringLiteral("Mathresult"), {120, 2250, 3375, 435});
     resultBox_->installEventFilter(this);
     // A click on the tape only highlights its line; typing goes on in the entry box.
     tapeList_->viewport()->installEventFilter(this);
