@@ -1,14 +1,11 @@
 #include "app/main_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -21,7 +18,6 @@
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
-#include "tvm/ui/field_entry.h"
 #include "tvm/ui/period_options.h"
 #include "tvm/ui/solver_commands.h"
 #include "widgets/control_style.h"

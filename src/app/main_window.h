@@ -13,7 +13,6 @@
 #include "app/main_menus.h"
 #include "app/toolbar.h"
 
-class QLineEdit;
 class QWindow;
 
 namespace quorvex {

@@ -1,9 +1,7 @@
 // The main window's own commands: Clear All, Switch Sides and Stay on Top.
 
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 
 #include "app/main_window.h"

@@ -1,7 +1,6 @@
 // The main window's client area: frames and panels at their places in twips,
 // and the focus order.
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
-#include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/twips.h"
 
