@@ -17,9 +17,7 @@ namespace quorvex {
 
 WorksheetPanel::WorksheetPanel(Platform& platform, QWidget* parent)
     : QGroupBox(QStringLiteral("Irregular Cash Flow"), parent), platform_(platform) {
-    NameControl(this, QStringLiteral("CFlowpanel"));
-    SetBackground(this, kLightGrey);
-    SetTextColour(this, kDarkBlue);
+    StylePanel(this, QStringLiteral("CFlowpanel"));
     buildEntry();
     buildGrid();
     buildAnalysisColumn();
@@ -34,11 +32,8 @@ void WorksheetPanel::buildEntry() {
     entryLine_->setProperty("tag", QStringLiteral("Special"));
     SetBackground(entryLine_, kWhite);
 
-    periodLabel_ = new QLabel(QStringLiteral("Period 0"), this);
-    NameControl(periodLabel_, QStringLiteral("Periodbox"));
-    PlaceTwips(periodLabel_, 1620, 300, 1000, 225);
-    periodLabel_->setFont(SansFont(8.25, false));
-    SetTextColour(periodLabel_, kBlack);
+    periodLabel_ = MakeCaption(this, QStringLiteral("Period 0"), QStringLiteral("Periodbox"),
+                               {1620, 300, 1000, 225});
 }
 
 void WorksheetPanel::buildGrid() {
@@ -81,11 +76,8 @@ QPushButton* WorksheetPanel::makeRowButton(const QString& caption, int place) {
 }
 
 void WorksheetPanel::buildAnalysisColumn() {
-    rateLabel_ = new QLabel(QStringLiteral("Annual %"), this);
-    NameControl(rateLabel_, QStringLiteral("Thelabel"), 5);
-    PlaceTwips(rateLabel_, 2550, 255, 1605, 225);
-    rateLabel_->setFont(SansFont(8.25, false));
-    SetTextColour(rateLabel_, kBlack);
+    rateLabel_ = MakeCaption(this, QStringLiteral("Annual %"),
+                             IndexedName(QStringLiteral("Thelabel"), 5), {2550, 255, 1605, 225});
 
     rateField_ = new QLineEdit(this);
     NameControl(rateField_, QStringLiteral("Field"), 5);

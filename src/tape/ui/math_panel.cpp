@@ -29,9 +29,7 @@ const QString MathPanel::kInstructionsText = QStringLiteral(
 
 MathPanel::MathPanel(Platform& platform, QWidget* parent)
     : QGroupBox(QStringLiteral("Math"), parent), platform_(platform) {
-    NameControl(this, QStringLiteral("Mathpanel"));
-    SetBackground(this, kLightGrey);
-    SetTextColour(this, kDarkBlue);
+    StylePanel(this, QStringLiteral("Mathpanel"));
     buildTape();
     buildEntry();
     buildLowerArea();
@@ -52,11 +50,8 @@ void MathPanel::buildTape() {
 }
 
 void MathPanel::buildEntry() {
-    entryLabel_ = new QLabel(QStringLiteral("Input"), this);
-    NameControl(entryLabel_, QStringLiteral("Thelabel"), 6);
-    PlaceTwips(entryLabel_, 120, 2760, 1200, 210);
-    entryLabel_->setFont(SansFont(8.25, false));
-    SetTextColour(entryLabel_, kBlack);
+    entryLabel_ = MakeCaption(this, QStringLiteral("Input"),
+                              IndexedName(QStringLiteral("Thelabel"), 6), {120, 2760, 1200, 210});
 
     entryBox_ = new QLineEdit(this);
     NameControl(entryBox_, QStringLiteral("Keybox"));
@@ -70,11 +65,9 @@ void MathPanel::buildEntry() {
     const std::array<QString, 2> captions = {QStringLiteral("2 decimals"),
                                              QStringLiteral("5 decimals")};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], this);
-        NameControl(option, QStringLiteral("Decimaloption"), i);
-        PlaceTwips(option, 120 + 1680 * i, 3375, 1560, 255);
-        option->setFont(SansFont(8.25, false));
-        SetTextColour(option, kBlack);
+        QRadioButton* option =
+            MakeOption(this, captions[i], IndexedName(QStringLiteral("Decimaloption"), i),
+                       {120 + 1680 * i, 3375, 1560, 255});
         group->addButton(option, i);
         decimalOptions_[i] = option;
     }

@@ -17,9 +17,7 @@ namespace quorvex {
 CashFlowPanel::CashFlowPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Cash Flow"), parent),
       resultBox_(MakeResultBox(this, QStringLiteral("Resultbox"), {120, 240, 4035, 390})) {
-    NameControl(this, QStringLiteral("Calcpanel"));
-    SetBackground(this, kLightGrey);
-    SetTextColour(this, kDarkBlue);
+    StylePanel(this, QStringLiteral("Calcpanel"));
 
     // Answers are only written by the solvers; typing is dropped, but the text
     // can still be selected and copied.
@@ -37,11 +35,8 @@ void CashFlowPanel::buildFields() {
                                                    QStringLiteral("PM&T")};
     for (int i = 0; i < 5; ++i) {
         const int top = 705 + 330 * i;
-        auto* label = new QLabel(captions[i], this);
-        NameControl(label, QStringLiteral("Thelabel"), i);
-        PlaceTwips(label, 120, top + 30, 960, 225);
-        label->setFont(SansFont(8.25, false));
-        SetTextColour(label, kBlack);
+        QLabel* label = MakeCaption(this, captions[i], IndexedName(QStringLiteral("Thelabel"), i),
+                                    {120, top + 30, 960, 225});
 
         auto* field = new QLineEdit(this);
         NameControl(field, QStringLiteral("Field"), i);

@@ -12,20 +12,6 @@
 
 namespace quorvex {
 
-namespace {
-
-QRadioButton* MakeOption(QGroupBox* frame, const QString& caption, const QString& arrayName,
-                         int index, const QRect& placeTwips) {
-    auto* option = new QRadioButton(caption, frame);
-    NameControl(option, arrayName, index);
-    PlaceTwips(option, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
-    option->setFont(SansFont(8.25, false));
-    SetTextColour(option, kBlack);
-    return option;
-}
-
-}  // namespace
-
 PeriodOptions::PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* periodsLabel,
                              QPushButton* periodsButton)
     : QObject(client),
@@ -60,20 +46,23 @@ void PeriodOptions::buildOptions() {
         QStringLiteral("&Annual"), QStringLiteral("&Quarterly"), QStringLiteral("&Monthly"),
         QStringLiteral("&Daily")};
     for (int i = 0; i < 4; ++i) {
-        terms_[i] = MakeOption(termsFrame_, termCaptions[i], QStringLiteral("Termsoption"), i + 1,
+        terms_[i] = MakeOption(termsFrame_, termCaptions[i],
+                               IndexedName(QStringLiteral("Termsoption"), i + 1),
                                {120 + 1050 * (i / 2), 255 + 360 * (i % 2), 1020, 270});
     }
     const std::array<QString, 3> dayCaptions = {QStringLiteral("36&5"), QStringLiteral("36&6"),
                                                 QStringLiteral("36&0")};
     for (int i = 0; i < 3; ++i) {
-        days_[i] = MakeOption(daysFrame_, dayCaptions[i], QStringLiteral("Daysoption"), i,
-                              {105, 210 + 255 * i, 660, 255});
+        days_[i] =
+            MakeOption(daysFrame_, dayCaptions[i], IndexedName(QStringLiteral("Daysoption"), i),
+                       {105, 210 + 255 * i, 660, 255});
     }
     const std::array<QString, 2> dueCaptions = {QStringLiteral("A&rrear"),
                                                 QStringLiteral("Ad&vance")};
     for (int i = 0; i < 2; ++i) {
-        due_[i] = MakeOption(dueFrame_, dueCaptions[i], QStringLiteral("Duebutton"), i + 1,
-                             {120, 255 + 360 * i, 990, 270});
+        due_[i] =
+            MakeOption(dueFrame_, dueCaptions[i], IndexedName(QStringLiteral("Duebutton"), i + 1),
+                       {120, 255 + 360 * i, 990, 270});
     }
     termOption(tvm::Term::Monthly)->setChecked(true);
     dayBasisOption(tvm::DayBasis::Days365)->setChecked(true);
