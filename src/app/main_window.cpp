@@ -1,19 +1,16 @@
 #include "app/main_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QWindow>
 
+#include "app/edit_commands.h"
 #include "app/help/support_window.h"
-#include "app/help/tech_info.h"
 #include "app/settings/period_settings.h"
 #include "app/settings/settings_location.h"
 #include "app/startup_values.h"
@@ -21,7 +18,6 @@
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
-#include "tvm/ui/field_entry.h"
 #include "tvm/ui/period_options.h"
 #include "tvm/ui/solver_commands.h"
 #include "widgets/control_style.h"
@@ -38,23 +34,17 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     setFont(SansFont(8.25, true));
 
     buildClientArea();
-    buildToolbar();
+    toolbar_ = new Toolbar(platform_, *client_);
     buildMenus();
     setFocusOrder();
     wireFieldEntry();
-    wireCommands();
-    buildToolbarLooks();
-    watchTextFields();
-    solverCommands_ =
-        std::make_unique<SolverCommands>(platform_, *options_, *cashFlowPanel_, Field(5),
-                                         mathPanel_->PBGrid(), values_.percentScale);
-    worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
-        platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->Resultbox(),
-        Thelabel(3), mathPanel_->PBGrid());
-    for (int index = 0; index < 10; ++index) {
-        connect(Button(index), &QPushButton::clicked, this,
-                [this, index] { onButtonClicked(index); });
-    }
+    wireMenus();
+    toolbar_->FollowPointer(*options_->dueFrame(), *worksheetPanel_, {cashFlowPanel_, mathPanel_});
+    connect(toolbar_, &Toolbar::commandChosen, this, &MainWindow::runToolbarCommand);
+    editCommands_ = new EditCommands(platform_, *this, *menuBar(), editMenu_, *cashFlowPanel_,
+                                     *worksheetPanel_, *mathPanel_);
+    editCommands_->WatchTextFields(*client_);
+    buildCommands();
     startUp(executablePath);
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
@@ -78,8 +68,8 @@ void MainWindow::startUp(const QString& executablePath) {
 
     placeWindow();
 
-    Thelabel(3)->setText(QStringLiteral("Months"));
-    Button(3)->setText(QStringLiteral("Month&s"));
+    cashFlowPanel_->label(SolverField::Periods)->setText(QStringLiteral("Months"));
+    cashFlowPanel_->solveButton(SolverField::Periods)->setText(QStringLiteral("Month&s"));
     values_.percentScale = 100;
 
     // Selecting an option that is already selected changes nothing; the
@@ -88,25 +78,20 @@ void MainWindow::startUp(const QString& executablePath) {
         LoadPeriodSettings(SettingsFileToRead(values_.iniFile, userSettingsFile()));
     options_->SelectStored(settings.due, settings.terms, settings.days);
 
-    values_.gridSetup = 1;
     worksheetPanel_->SetUpGrid();
-    worksheetPanel_->Inputfield()->clear();
-    QTableWidget* payback = mathPanel_->PBGrid();
+    worksheetPanel_->entryLine()->clear();
+    QTableWidget* payback = mathPanel_->paybackTable();
     payback->setColumnWidth(0, TwipsToPixels(540));
     payback->setColumnWidth(1, TwipsToPixels(1080));
-    values_.gridSetup = 0;
 
-    const std::array<QWidget*, 6> containers = {options_->Modeframe(), options_->Termsframe(),
-                                                options_->Dayspanel(), cashFlowPanel_,
+    const std::array<QWidget*, 6> containers = {options_->dueFrame(),  options_->termsFrame(),
+                                                options_->daysFrame(), cashFlowPanel_,
                                                 worksheetPanel_,       mathPanel_};
     for (QWidget* container : containers) {
         SetBackground(container, kLightGrey);
     }
 
-    for (int index = 1; index < 6; ++index) {
-        const QLabel* before = toolbarButtons_[index - 1];
-        toolbarButtons_[index]->move(before->x() + before->width(), before->y());
-    }
+    toolbar_->LineUpButtons();
 
     setWindowTitle(QStringLiteral(" ") + values_.versionText);
 
@@ -114,7 +99,7 @@ void MainWindow::startUp(const QString& executablePath) {
     if (!platform_.IsNumLockOnOrHeld())
         platform_.SwitchNumLockOn();
 
-    mathPanel_->Keybox()->setFocus(Qt::OtherFocusReason);
+    mathPanel_->entryBox()->setFocus(Qt::OtherFocusReason);
 }
 
 std::string MainWindow::userSettingsFile() const {
@@ -141,54 +126,29 @@ void MainWindow::SaveSettings() {
 void MainWindow::wireFieldEntry() {
     auto noteField = [this](QLineEdit* field) { lastField_ = field; };
     connect(cashFlowPanel_, &CashFlowPanel::fieldFocused, this, noteField);
-
-    QLineEdit* worksheetRate = Field(5);
-    new FieldEntryRules(worksheetRate, Thelabel(5), false, noteField);
-    connect(worksheetRate, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.size() < 2)
-            cashFlowPanel_->RecomputeSolveButtons();
-        // The rate-dependent analyses need a rate.
-        const bool hasRate = !text.trimmed().isEmpty();
-        Button(6)->setEnabled(hasRate);
-        Button(7)->setEnabled(hasRate);
-    });
+    connect(worksheetPanel_, &WorksheetPanel::fieldFocused, this, noteField);
+    connect(mathPanel_, &MathPanel::entryBoxFocused, this, noteField);
+    // The solver reads the worksheet's rate as its sixth field, and follows its
+    // changes as it follows its own fields'.
+    connect(worksheetPanel_->rateField(), &QLineEdit::textChanged, cashFlowPanel_,
+            &CashFlowPanel::FollowFieldText);
 }
 
-void MainWindow::wireCommands() {
-    connect(mathPanel_, &MathPanel::keyboxFocused, this,
-            [this](QLineEdit* keybox) { lastField_ = keybox; });
-    const std::pair<const char*, void (MainWindow::*)()> commands[] = {
-        {"Undoedit", &MainWindow::undoEdit},      {"Pasteedit", &MainWindow::pasteEdit},
-        {"Editinvert", &MainWindow::invertEdit},  {"mnuPastePi", &MainWindow::pastePi},
-        {"clearmenu", &MainWindow::ClearAll},     {"mnuSwitch", &MainWindow::SwitchSides},
-        {"mnuStayonTop", &MainWindow::StayOnTop},
-    };
-    for (const auto& [name, command] : commands) {
-        connect(MenuItem(QString::fromLatin1(name)), &QAction::triggered, this, command);
+void MainWindow::buildCommands() {
+    solverCommands_ = std::make_unique<SolverCommands>(
+        platform_, *options_, *cashFlowPanel_, worksheetPanel_->rateField(),
+        mathPanel_->paybackTable(), values_.percentScale);
+    worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
+        platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->resultBox(),
+        cashFlowPanel_->label(SolverField::Periods), mathPanel_->paybackTable());
+    for (SolverField figure : kSolverFields) {
+        connect(cashFlowPanel_->solveButton(figure), &QPushButton::clicked, this,
+                [this, figure] { solverCommands_->Solve(figure); });
     }
-    connect(MenuItem(QStringLiteral("Cutedit")), &QAction::triggered, this,
-            [this] { copyEdit(true); });
-    connect(MenuItem(QStringLiteral("Copyedit")), &QAction::triggered, this,
-            [this] { copyEdit(false); });
-    connect(MenuItem(QStringLiteral("rollbackmenu")), &QAction::triggered, mathPanel_,
-            &MathPanel::Rollback);
-    connect(findChild<QMenu*>(QStringLiteral("Editmenu")), &QMenu::aboutToShow, this,
-            &MainWindow::updateEditMenu);
-
-    // F1 opens the help file from anywhere in the program.
-    auto* help = new QAction(this);
-    help->setShortcut(QKeySequence(Qt::Key_F1));
-    help->setShortcutContext(Qt::ApplicationShortcut);
-    addAction(help);
-    connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(MenuItem(QStringLiteral("helpsubmenu")), &QAction::triggered, this,
-            &MainWindow::ShowHelp);
-    connect(MenuItem(QStringLiteral("mnuTechInfo")), &QAction::triggered, this, [this] {
-        platform_.ShowMessage(TechInfoText(values_.versionText, values_.versionDate),
-                              kTechInfoTitle, MessageIcon::Information, MessageButtons::Ok);
-    });
-    connect(MenuItem(QStringLiteral("mnuTechSupp")), &QAction::triggered, this,
-            &MainWindow::ShowSupport);
+    for (Analysis analysis : kAnalyses) {
+        connect(worksheetPanel_->analysisButton(analysis), &QPushButton::clicked, this,
+                [this, analysis] { worksheetAnalyses_->Run(analysis); });
+    }
 }
 
 void MainWindow::ShowHelp() {
@@ -205,11 +165,22 @@ void MainWindow::ShowSupport() {
     support_->activateWindow();
 }
 
-void MainWindow::onButtonClicked(int index) {
-    if (index < 5) {
-        solverCommands_->Solve(index);
-    } else {
-        worksheetAnalyses_->Run(index);
+void MainWindow::runToolbarCommand(ToolbarCommand command) {
+    switch (command) {
+        case ToolbarCommand::ClearAll:
+            ClearAll();
+            break;
+        case ToolbarCommand::Rollback:
+            mathPanel_->Rollback();
+            break;
+        case ToolbarCommand::Exit:
+            EndProgram();
+            break;
+        case ToolbarCommand::Amortizations:
+        case ToolbarCommand::DateCalcs:
+        case ToolbarCommand::Trigonometry:
+            // The side windows open here once they exist.
+            break;
     }
 }
 
@@ -223,7 +194,7 @@ void MainWindow::placeWindow() {
 void MainWindow::Activate() {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    mathPanel_->Keybox()->setFocus(Qt::ActiveWindowFocusReason);
+    mathPanel_->entryBox()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MainWindow::noteFocusWindow(QWindow* window) {
@@ -263,24 +234,6 @@ void MainWindow::EndProgram() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     EndProgram();
-}
-
-QLabel* MainWindow::Thelabel(int index) const {
-    if (index < 5)
-        return cashFlowPanel_->Thelabel(index);
-    return index == 5 ? worksheetPanel_->Thelabel5() : mathPanel_->Thelabel6();
-}
-
-QLineEdit* MainWindow::Field(int index) const {
-    return index < 5 ? cashFlowPanel_->Field(index) : worksheetPanel_->Field5();
-}
-
-QPushButton* MainWindow::Button(int index) const {
-    return index < 5 ? cashFlowPanel_->Button(index) : worksheetPanel_->Button(index);
-}
-
-QAction* MainWindow::MenuItem(const QString& name) const {
-    return findChild<QAction*>(name);
 }
 
 }  // namespace quorvex

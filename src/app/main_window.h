@@ -1,26 +1,24 @@
 #pragma once
 // The main window: the three working panels, the period option frames, the
-// toolbar places, the hover tip and the menu bar. It is the program: built at
-// start, alive for the whole run, and closing it ends the program.
+// toolbar, the menu bar and the commands of the window as a whole. It only
+// composes: the panels, the toolbar and the edit commands are their own
+// classes. It is the program: built at start, alive for the whole run, and
+// closing it ends the program.
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
-#include <array>
 #include <memory>
 #include <string>
 
-class QAction;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
+#include "app/main_menus.h"
+#include "app/toolbar.h"
+
 class QWindow;
 
 namespace quorvex {
 
 class CashFlowPanel;
+class EditCommands;
 class MathPanel;
 class PeriodOptions;
 class Platform;
@@ -36,7 +34,6 @@ struct ApplicationValues {
     std::string iniFile;
     std::string helpFile;
     int percentScale = 0;
-    int gridSetup = 0;
 };
 
 class MainWindow : public QMainWindow {
@@ -51,21 +48,20 @@ public:
     MainWindow(Platform& platform, const QString& executablePath);
     ~MainWindow() override;
 
-    const ApplicationValues& Values() const { return values_; }
-    QWidget* LastField() const { return lastField_; }
+    const ApplicationValues& values() const { return values_; }
+    // The text field that last had the focus; Clear All gives it the focus
+    // back before it empties the window.
+    QWidget* lastField() const { return lastField_; }
 
-    PeriodOptions& Options() const { return *options_; }
-    CashFlowPanel* Calcpanel() const { return cashFlowPanel_; }
-    WorksheetPanel* CFlowpanel() const { return worksheetPanel_; }
-    MathPanel* Mathpanel() const { return mathPanel_; }
-    QLabel* Thebutton(int index) const { return toolbarButtons_.at(index); }
-    QLabel* Yellowbox() const { return yellowBox_; }
-    // The control arrays that span the finance and tape panels.
-    QLabel* Thelabel(int index) const;
-    QLineEdit* Field(int index) const;
-    QPushButton* Button(int index) const;
-    // A menu item by its name ("Filesave", "mnuStayonTop").
-    QAction* MenuItem(const QString& name) const;
+    PeriodOptions& periodOptions() const { return *options_; }
+    CashFlowPanel* cashFlowPanel() const { return cashFlowPanel_; }
+    WorksheetPanel* worksheetPanel() const { return worksheetPanel_; }
+    MathPanel* mathPanel() const { return mathPanel_; }
+    const Toolbar& toolbar() const { return *toolbar_; }
+    const FileMenu& fileMenu() const { return fileMenu_; }
+    const EditMenu& editMenu() const { return editMenu_; }
+    const OptionsMenu& optionsMenu() const { return optionsMenu_; }
+    const HelpMenu& helpMenu() const { return helpMenu_; }
 
     // Gives the entry box the focus and restores a minimised window; run when
     // the window becomes active coming back from another of the program's windows.
@@ -87,7 +83,6 @@ public:
     void EndProgram();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -95,33 +90,15 @@ private:
     void startUp(const QString& executablePath);
     void placeWindow();
     void buildClientArea();
-    void buildToolbar();
     void buildMenus();
-    QMenu* addMenu(const QString& name, const QString& caption);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
-                     const QKeySequence& shortcut = {});
+    void buildCommands();
     void setFocusOrder();
     void noteFocusWindow(QWindow* window);
     void wireFieldEntry();
-    void wireCommands();
-    void buildToolbarLooks();
-    void runToolbarAction(int index);
-    void hoverToolbarButton(int index);
-    bool handleToolbarEvent(QObject* watched, QEvent* event);
-    // The Edit menu: enabling when it opens, and its commands on the focused field.
-    QLineEdit* focusedField() const;
-    void updateEditMenu();
-    void undoEdit();
-    void copyEdit(bool cut);
-    void pasteEdit();
-    void invertEdit();
-    void pastePi();
-    void watchTextFields();
-    bool menuShortcutWins(const QKeyEvent& key) const;
+    void wireMenus();
+    void runToolbarCommand(ToolbarCommand command);
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
-    // The one handler of the ten solve and analysis buttons.
-    void onButtonClicked(int index);
 
     Platform& platform_;
     ApplicationValues values_;
@@ -130,11 +107,12 @@ private:
     CashFlowPanel* cashFlowPanel_ = nullptr;
     WorksheetPanel* worksheetPanel_ = nullptr;
     MathPanel* mathPanel_ = nullptr;
-    std::array<QLabel*, 6> toolbarButtons_{};
-    // The raised and pressed look of each toolbar button.
-    std::array<QPixmap, 6> raisedPictures_;
-    std::array<QPixmap, 6> pressedPictures_;
-    QLabel* yellowBox_ = nullptr;
+    FileMenu fileMenu_;
+    EditMenu editMenu_;
+    OptionsMenu optionsMenu_;
+    HelpMenu helpMenu_;
+    Toolbar* toolbar_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     std::unique_ptr<SolverCommands> solverCommands_;
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
     QPointer<QWidget> lastField_;

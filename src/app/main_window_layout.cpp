@@ -1,7 +1,6 @@
 // The main window's client area: frames and panels at their places in twips,
-// the toolbar's picture places, the hover tip, and the focus order.
+// and the focus order.
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
-#include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/twips.h"
 
@@ -42,67 +40,42 @@ void MainWindow::buildClientArea() {
     mathPanel_ = new MathPanel(platform_, client_);
     PlaceTwips(mathPanel_, 4680, 1080, 3615, 5055);
 
-    options_ = new PeriodOptions(client_, cashFlowPanel_->Field(3), cashFlowPanel_->Thelabel(3),
-                                 cashFlowPanel_->Button(3));
-}
-
-void MainWindow::buildToolbar() {
-    for (int index = 0; index < 6; ++index) {
-        auto* button = new QLabel(client_);
-        NameControl(button, QStringLiteral("Thebutton"), index);
-        PlaceTwips(button, 4680 + 360 * index, 90, 360, 330);
-        button->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        button->setFocusPolicy(Qt::NoFocus);
-        toolbarButtons_[index] = button;
-    }
-
-    yellowBox_ = new QLabel(client_);
-    NameControl(yellowBox_, QStringLiteral("Yellowbox"));
-    PlaceTwips(yellowBox_, 4680, 450, 1395, 195);
-    yellowBox_->setAttribute(Qt::WA_TranslucentBackground);
-    yellowBox_->setFrameStyle(QFrame::NoFrame);
-    yellowBox_->setFont(SansFont(8.25, false));
+    options_ = new PeriodOptions(client_, cashFlowPanel_->field(SolverField::Periods),
+                                 cashFlowPanel_->label(SolverField::Periods),
+                                 cashFlowPanel_->solveButton(SolverField::Periods));
 }
 
 void MainWindow::setFocusOrder() {
     // Of each group of option buttons the selected one takes the focus; Qt's
     // exclusive groups already skip the others.
-    QList<QWidget*> order = {mathPanel_->Keybox(),
-                             mathPanel_->Decimaloption(0),
-                             mathPanel_->Decimaloption(1),
-                             mathPanel_->Papertape(),
-                             Button(5),
-                             Button(0),
-                             Button(1),
-                             Button(2),
-                             Button(3),
-                             Button(4),
-                             Field(0),
-                             Field(1),
-                             Field(2),
-                             Field(3),
-                             Field(4),
-                             Field(5),
-                             Button(9),
-                             Button(7),
-                             worksheetPanel_->VScroll1(),
-                             worksheetPanel_->Inputfield(),
-                             Button(8),
-                             worksheetPanel_->Gridbutton(1),
-                             worksheetPanel_->Gridbutton(0),
-                             worksheetPanel_->CFGrid(),
-                             Button(6),
-                             cashFlowPanel_->Resultbox(),
-                             mathPanel_->Mathresult()};
-    for (int i = 1; i <= 4; ++i)
-        order.append(options_->Termsoption(i));
-    for (int i = 0; i <= 2; ++i)
-        order.append(options_->Daysoption(i));
-    for (int i = 1; i <= 2; ++i)
-        order.append(options_->Duebutton(i));
-    order.append(mathPanel_->PBGrid());
+    const CashFlowPanel& cashFlow = *cashFlowPanel_;
+    const WorksheetPanel& worksheet = *worksheetPanel_;
+    const MathPanel& math = *mathPanel_;
+    QList<QWidget*> order = {math.entryBox(), math.decimalOption(tape::Decimals::Two),
+                             math.decimalOption(tape::Decimals::Five), math.tapeList(),
+                             worksheet.analysisButton(Analysis::Irr)};
+    for (QPushButton* button : cashFlow.solveButtons())
+        order.append(button);
+    for (QLineEdit* field : cashFlow.fields())
+        order.append(field);
+    order << worksheet.rateField() << worksheet.analysisButton(Analysis::Payback)
+          << worksheet.analysisButton(Analysis::Fv) << worksheet.scrollBar()
+          << worksheet.entryLine() << worksheet.analysisButton(Analysis::Total)
+          << worksheet.removeRowButton() << worksheet.insertRowButton() << worksheet.grid()
+          << worksheet.analysisButton(Analysis::Npv) << cashFlow.resultBox() << math.resultBox();
+    for (tvm::Term term :
+         {tvm::Term::Annual, tvm::Term::Quarterly, tvm::Term::Monthly, tvm::Term::Daily}) {
+        order.append(options_->termOption(term));
+    }
+    for (tvm::DayBasis basis :
+         {tvm::DayBasis::Days365, tvm::DayBasis::Days366, tvm::DayBasis::Days360}) {
+        order.append(options_->dayBasisOption(basis));
+    }
+    for (tvm::Timing timing : {tvm::Timing::Arrear, tvm::Timing::Advance})
+        order.append(options_->dueOption(timing));
+    order.append(math.paybackTable());
 
-    worksheetPanel_->VScroll1()->setFocusPolicy(Qt::StrongFocus);
+    worksheet.scrollBar()->setFocusPolicy(Qt::StrongFocus);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -1,23 +1,29 @@
-// The main window's menu bar. Items whose commands are not wired here are
-// present with their captions, shortcuts and enabled states and do nothing.
+// The main window's menu bar, and the commands of its items that the window
+// itself carries out. Items whose commands are not wired here are present with
+// their captions, shortcuts and enabled states and do nothing.
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/help/tech_info.h"
 #include "app/main_window.h"
+#include "tape/ui/math_panel.h"
+#include "widgets/platform.h"
 
 namespace quorvex {
 
-QMenu* MainWindow::addMenu(const QString& name, const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
+namespace {
+
+QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     return menu;
 }
 
-QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& caption,
-                             const QKeySequence& shortcut) {
+QAction* AddItem(QMenu* menu, const QString& name, const QString& caption,
+                 const QKeySequence& shortcut = {}) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     if (!shortcut.isEmpty()) {
@@ -28,56 +34,89 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& name, const QString& ca
     return item;
 }
 
+}  // namespace
+
 void MainWindow::buildMenus() {
-    menuBar()->setObjectName(QStringLiteral("menubar"));
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menubar"));
 
-    QMenu* file = addMenu(QStringLiteral("Filemenu"), QStringLiteral("&File"));
-    addItem(file, QStringLiteral("Fileopen"), QStringLiteral("&Open"));
-    addItem(file, QStringLiteral("Filesave"), QStringLiteral("Save &As"),
-            QKeySequence(Qt::CTRL | Qt::Key_A))
-        ->setEnabled(false);
-    file->addSeparator();
-    addItem(file, QStringLiteral("Fileprint"), QStringLiteral("&Print"),
-            QKeySequence(Qt::CTRL | Qt::Key_P))
-        ->setEnabled(false);
-    file->addSeparator();
-    connect(addItem(file, QStringLiteral("mnuSaveSettings"), QStringLiteral("Save &Settings")),
-            &QAction::triggered, this, &MainWindow::SaveSettings);
-    file->addSeparator();
-    connect(addItem(file, QStringLiteral("fileexit"), QStringLiteral("E&xit")), &QAction::triggered,
-            this, &MainWindow::EndProgram);
+    FileMenu& file = fileMenu_;
+    file.menu = AddMenu(bar, QStringLiteral("Filemenu"), QStringLiteral("&File"));
+    file.open = AddItem(file.menu, QStringLiteral("Fileopen"), QStringLiteral("&Open"));
+    file.saveAs = AddItem(file.menu, QStringLiteral("Filesave"), QStringLiteral("Save &As"),
+                          QKeySequence(Qt::CTRL | Qt::Key_A));
+    file.saveAs->setEnabled(false);
+    file.menu->addSeparator();
+    file.print = AddItem(file.menu, QStringLiteral("Fileprint"), QStringLiteral("&Print"),
+                         QKeySequence(Qt::CTRL | Qt::Key_P));
+    file.print->setEnabled(false);
+    file.menu->addSeparator();
+    file.saveSettings =
+        AddItem(file.menu, QStringLiteral("mnuSaveSettings"), QStringLiteral("Save &Settings"));
+    file.menu->addSeparator();
+    file.exit = AddItem(file.menu, QStringLiteral("fileexit"), QStringLiteral("E&xit"));
 
-    QMenu* edit = addMenu(QStringLiteral("Editmenu"), QStringLiteral("&Edit"));
-    addItem(edit, QStringLiteral("Undoedit"), QStringLiteral("&Undo"),
-            QKeySequence(Qt::CTRL | Qt::Key_Z));
-    edit->addSeparator();
-    addItem(edit, QStringLiteral("Cutedit"), QStringLiteral("Cu&t"),
-            QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(edit, QStringLiteral("Copyedit"), QStringLiteral("&Copy"),
-            QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(edit, QStringLiteral("Pasteedit"), QStringLiteral("&Paste"),
-            QKeySequence(Qt::CTRL | Qt::Key_V));
-    edit->addSeparator();
-    addItem(edit, QStringLiteral("Editinvert"), QStringLiteral("&Invert"),
-            QKeySequence(Qt::CTRL | Qt::Key_I));
-    edit->addSeparator();
-    addItem(edit, QStringLiteral("mnuPastePi"), QStringLiteral("Paste Pi"));
-    addItem(edit, QStringLiteral("rollbackmenu"), QStringLiteral("Rollbac&k"),
-            QKeySequence(Qt::CTRL | Qt::Key_K));
-    addItem(edit, QStringLiteral("clearmenu"), QStringLiteral("Clea&r"),
-            QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    EditMenu& edit = editMenu_;
+    edit.menu = AddMenu(bar, QStringLiteral("Editmenu"), QStringLiteral("&Edit"));
+    edit.undo = AddItem(edit.menu, QStringLiteral("Undoedit"), QStringLiteral("&Undo"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edit.menu->addSeparator();
+    edit.cut = AddItem(edit.menu, QStringLiteral("Cutedit"), QStringLiteral("Cu&t"),
+                       QKeySequence(Qt::CTRL | Qt::Key_X));
+    edit.copy = AddItem(edit.menu, QStringLiteral("Copyedit"), QStringLiteral("&Copy"),
+                        QKeySequence(Qt::CTRL | Qt::Key_C));
+    edit.paste = AddItem(edit.menu, QStringLiteral("Pasteedit"), QStringLiteral("&Paste"),
+                         QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit.menu->addSeparator();
+    edit.invert = AddItem(edit.menu, QStringLiteral("Editinvert"), QStringLiteral("&Invert"),
+                          QKeySequence(Qt::CTRL | Qt::Key_I));
+    edit.menu->addSeparator();
+    edit.pastePi = AddItem(edit.menu, QStringLiteral("mnuPastePi"), QStringLiteral("Paste Pi"));
+    edit.rollback = AddItem(edit.menu, QStringLiteral("rollbackmenu"), QStringLiteral("Rollbac&k"),
+                            QKeySequence(Qt::CTRL | Qt::Key_K));
+    edit.clear = AddItem(edit.menu, QStringLiteral("clearmenu"), QStringLiteral("Clea&r"),
+                         QKeySequence(Qt::SHIFT | Qt::Key_Delete));
 
-    QMenu* options = addMenu(QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
-    addItem(options, QStringLiteral("mnuStayonTop"), QStringLiteral("Stay on &Top"),
-            QKeySequence(Qt::CTRL | Qt::Key_T))
-        ->setCheckable(true);
-    addItem(options, QStringLiteral("mnuSwitch"), QStringLiteral("&Switch Sides"),
-            QKeySequence(Qt::CTRL | Qt::Key_S));
+    OptionsMenu& options = optionsMenu_;
+    options.menu = AddMenu(bar, QStringLiteral("mnuOptions"), QStringLiteral("&Options"));
+    options.stayOnTop = AddItem(options.menu, QStringLiteral("mnuStayonTop"),
+                                QStringLiteral("Stay on &Top"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    options.stayOnTop->setCheckable(true);
+    options.switchSides =
+        AddItem(options.menu, QStringLiteral("mnuSwitch"), QStringLiteral("&Switch Sides"),
+                QKeySequence(Qt::CTRL | Qt::Key_S));
 
-    QMenu* help = addMenu(QStringLiteral("helpmenu"), QStringLiteral("&Help"));
-    addItem(help, QStringLiteral("helpsubmenu"), QStringLiteral("Online &Help"));
-    addItem(help, QStringLiteral("mnuTechInfo"), QStringLiteral("&TechInfo"));
-    addItem(help, QStringLiteral("mnuTechSupp"), QStringLiteral("Technical &Support"));
+    HelpMenu& help = helpMenu_;
+    help.menu = AddMenu(bar, QStringLiteral("helpmenu"), QStringLiteral("&Help"));
+    help.onlineHelp =
+        AddItem(help.menu, QStringLiteral("helpsubmenu"), QStringLiteral("Online &Help"));
+    help.techInfo = AddItem(help.menu, QStringLiteral("mnuTechInfo"), QStringLiteral("&TechInfo"));
+    help.techSupport =
+        AddItem(help.menu, QStringLiteral("mnuTechSupp"), QStringLiteral("Technical &Support"));
+}
+
+void MainWindow::wireMenus() {
+    connect(fileMenu_.saveSettings, &QAction::triggered, this, &MainWindow::SaveSettings);
+    connect(fileMenu_.exit, &QAction::triggered, this, &MainWindow::EndProgram);
+
+    connect(editMenu_.rollback, &QAction::triggered, mathPanel_, &MathPanel::Rollback);
+    connect(editMenu_.clear, &QAction::triggered, this, &MainWindow::ClearAll);
+
+    connect(optionsMenu_.stayOnTop, &QAction::triggered, this, &MainWindow::StayOnTop);
+    connect(optionsMenu_.switchSides, &QAction::triggered, this, &MainWindow::SwitchSides);
+
+    // F1 opens the help file from anywhere in the program.
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    f1->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(f1);
+    connect(f1, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(helpMenu_.onlineHelp, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(helpMenu_.techInfo, &QAction::triggered, this, [this] {
+        platform_.ShowMessage(TechInfoText(values_.versionText, values_.versionDate),
+                              kTechInfoTitle, MessageIcon::Information, MessageButtons::Ok);
+    });
+    connect(helpMenu_.techSupport, &QAction::triggered, this, &MainWindow::ShowSupport);
 }
 
 }  // namespace quorvex

@@ -10,7 +10,11 @@ void NameControl(QWidget* control, const QString& name) {
 }
 
 void NameControl(QWidget* control, const QString& arrayName, int index) {
-    NameControl(control, QStringLiteral("%1(%2)").arg(arrayName).arg(index));
+    NameControl(control, IndexedName(arrayName, index));
+}
+
+QString IndexedName(const QString& arrayName, int index) {
+    return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
 }
 
 }  // namespace quorvex

@@ -12,4 +12,7 @@ namespace quorvex {
 void NameControl(QWidget* control, const QString& name);
 void NameControl(QWidget* control, const QString& arrayName, int index);
 
+// The name of member `index` of a control array: "Field(0)".
+QString IndexedName(const QString& arrayName, int index);
+
 }  // namespace quorvex

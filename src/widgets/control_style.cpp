@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -54,6 +57,12 @@ void SetGridRowHeight(QTableWidget* grid, int twips) {
     grid->horizontalHeader()->setFixedHeight(pixels);
 }
 
+void StylePanel(QGroupBox* panel, const QString& name) {
+    NameControl(panel, name);
+    SetBackground(panel, kLightGrey);
+    SetTextColour(panel, kDarkBlue);
+}
+
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QColor& captionColour, const QRect& placeTwips) {
     auto* frame = new QGroupBox(caption, parent);
@@ -62,6 +71,43 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
     SetBackground(frame, kLightGrey);
     SetTextColour(frame, captionColour);
     return frame;
+}
+
+namespace {
+
+// A control whose text is regular and black, placed in twips.
+template <typename Control>
+Control* MakeRegularText(QWidget* parent, const QString& text, const QString& name,
+                         const QRect& placeTwips) {
+    auto* control = new Control(text, parent);
+    NameControl(control, name);
+    PlaceTwips(control, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
+    control->setFont(SansFont(8.25, false));
+    SetTextColour(control, kBlack);
+    return control;
+}
+
+}  // namespace
+
+QLabel* MakeCaption(QWidget* parent, const QString& text, const QString& name,
+                    const QRect& placeTwips) {
+    return MakeRegularText<QLabel>(parent, text, name, placeTwips);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QString& name,
+                         const QRect& placeTwips) {
+    return MakeRegularText<QRadioButton>(parent, caption, name, placeTwips);
+}
+
+QLineEdit* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips) {
+    auto* box = new QLineEdit(parent);
+    NameControl(box, name);
+    PlaceTwips(box, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(SansFont(9.75, true));
+    box->setProperty("tag", QStringLiteral("nocut"));
+    SetBackground(box, kWhite);
+    return box;
 }
 
 }  // namespace quorvex

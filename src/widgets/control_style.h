@@ -8,6 +8,9 @@
 #include <QString>
 
 class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QTableWidget;
 class QWidget;
 
@@ -33,8 +36,24 @@ void SetTextColour(QWidget* control, const QColor& colour);
 // numbers at its left.
 void SetGridRowHeight(QTableWidget* grid, int twips);
 
+// A working panel of a window: named, the light grey face and a dark blue caption.
+void StylePanel(QGroupBox* panel, const QString& name);
+
 // A captioned frame placed in twips, with the light grey face.
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QColor& captionColour, const QRect& placeTwips);
+
+// A caption beside a control, or a short line of text: regular and black,
+// placed in twips.
+QLabel* MakeCaption(QWidget* parent, const QString& text, const QString& name,
+                    const QRect& placeTwips);
+
+// An option button, regular and black, placed in twips.
+QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QString& name,
+                         const QRect& placeTwips);
+
+// A result box placed in twips: the answer centred in bold on white. It is
+// tagged "nocut": the Edit menu copies a result but never cuts it.
+QLineEdit* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips);
 
 }  // namespace quorvex

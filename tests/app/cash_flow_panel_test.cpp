@@ -1,12 +1,15 @@
 // The "Cash Flow" panel driven through its real fields, options and buttons.
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
 
+#include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "temp_folder.h"
+#include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
 
 namespace quorvex::testing {
@@ -17,7 +20,10 @@ protected:
     QString Result() const { return Control<QLineEdit>(QStringLiteral("Resultbox"))->text(); }
     QString Text(const QString& name) const { return Control<QLineEdit>(name)->text(); }
     void Choose(const QString& option) { QTest::mouseClick(Control(option), Qt::LeftButton); }
-    void Press(int button) { QTest::mouseClick(window->Button(button), Qt::LeftButton); }
+    CashFlowPanel& Panel() const { return *window->cashFlowPanel(); }
+    void Press(SolverField figure) {
+        QTest::mouseClick(Panel().solveButton(figure), Qt::LeftButton);
+    }
     // Fills the solver fields: rate, PV, FV, periods, PMT; an empty text stays empty.
     void Fill(const std::array<const char*, 5>& texts) {
         for (int i = 0; i < 5; ++i) {
@@ -32,60 +38,64 @@ TEST_F(CashFlowPanelTest, WorkedExamplesGiveTheirLines) {
         const char* term;
         const char* due;
         std::array<const char*, 5> fields;
-        int button;
+        SolverField button;
         const char* line;
     };
     const Case cases[] = {
         {"Termsoption(3)",
          "Duebutton(1)",
          {"12", "10000", "", "12", ""},
-         4,
+         SolverField::Payment,
          "Payment per Month = $888.49"},
         {"Termsoption(3)",
          "Duebutton(2)",
          {"12", "10000", "", "12", ""},
-         4,
+         SolverField::Payment,
          "Payment per Month = $879.69"},
         {"Termsoption(3)",
          "Duebutton(1)",
          {"", "10000", "", "12", "888.49"},
-         0,
+         SolverField::Rate,
          "Rate = 12.00% per annum"},
         {"Termsoption(3)",
          "Duebutton(1)",
          {"12", "10000", "", "", "888.49"},
-         3,
+         SolverField::Periods,
          "Periods = 12.00 months"},
         {"Termsoption(3)",
          "Duebutton(1)",
          {"6", "", "", "120", "100"},
-         2,
+         SolverField::FutureValue,
          "Future value = $16,387.93"},
         {"Termsoption(3)",
          "Duebutton(1)",
          {"6", "", "", "120", "100"},
-         1,
+         SolverField::PresentValue,
          "Present value = $9,007.35"},
         {"Termsoption(3)",
          "Duebutton(1)",
          {"12", "10,000", "5000", "12", ""},
-         4,
+         SolverField::Payment,
          "Payment per Month = $494.24"},
-        {"Termsoption(3)", "Duebutton(1)", {"12", "10000", "5000", "", ""}, 3, "Review input."},
+        {"Termsoption(3)",
+         "Duebutton(1)",
+         {"12", "10000", "5000", "", ""},
+         SolverField::Periods,
+         "Review input."},
         {"Termsoption(1)",
          "Duebutton(1)",
          {"", "100", "", "1", "450"},
-         0,
+         SolverField::Rate,
          "Check input.  350.00%+"},
         {"Termsoption(2)",
          "Duebutton(1)",
          {"8", "10000", "", "", "1000"},
-         3,
+         SolverField::Periods,
          "Periods = 11.27 quarters"},
         {"Termsoption(3)",
          "Duebutton(1)",
          {"12", "", "", "12.5", "100"},
-         1,
+         SolverField::PresentValue,
          "Present value = $1,169.55"},
     };
     for (const Case& c : cases) {
@@ -93,7 +103,7 @@ TEST_F(CashFlowPanelTest, WorkedExamplesGiveTheirLines) {
         Choose(c.term);
         Choose(c.due);
         Fill(c.fields);
-        ASSERT_TRUE(window->Button(c.button)->isEnabled()) << c.line;
+        ASSERT_TRUE(Panel().solveButton(c.button)->isEnabled()) << c.line;
         Press(c.button);
         EXPECT_EQ(Result(), c.line);
         EXPECT_TRUE(platform.messages.empty()) << c.line;
@@ -103,7 +113,7 @@ TEST_F(CashFlowPanelTest, WorkedExamplesGiveTheirLines) {
 TEST_F(CashFlowPanelTest, FractionsOfPeriodsMoveTheFocusToThePeriods) {
     Control<QLineEdit>(QStringLiteral("Resultbox"))->setText(QStringLiteral("before"));
     Fill({"", "1000", "", "12.5", "100"});
-    Press(0);
+    Press(SolverField::Rate);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Fractions of periods are not permitted.");
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
@@ -114,7 +124,7 @@ TEST_F(CashFlowPanelTest, FractionsOfPeriodsMoveTheFocusToThePeriods) {
 TEST_F(CashFlowPanelTest, UnreadableFieldShowsItsDescriptionAndKeepsTheResult) {
     Control<QLineEdit>(QStringLiteral("Resultbox"))->setText(QStringLiteral("before"));
     Fill({"12", ".", "", "12", ""});
-    Press(4);
+    Press(SolverField::Payment);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
@@ -126,11 +136,11 @@ TEST_F(CashFlowPanelTest, TermChangesConvertThePeriodsAndCaptions) {
     TypeInto(QStringLiteral("Field(3)"), QStringLiteral("36"));
     Choose(QStringLiteral("Termsoption(1)"));
     EXPECT_EQ(Text(QStringLiteral("Field(3)")), "3");
-    EXPECT_EQ(window->Thelabel(3)->text(), "Years");
-    EXPECT_EQ(window->Button(3)->text(), "&Years");
+    EXPECT_EQ(Panel().label(SolverField::Periods)->text(), "Years");
+    EXPECT_EQ(Panel().solveButton(SolverField::Periods)->text(), "&Years");
     Choose(QStringLiteral("Termsoption(2)"));
     EXPECT_EQ(Text(QStringLiteral("Field(3)")), "12");
-    EXPECT_EQ(window->Button(3)->text(), "Quarter&s");
+    EXPECT_EQ(Panel().solveButton(SolverField::Periods)->text(), "Quarter&s");
 
     Choose(QStringLiteral("Termsoption(4)"));
     EXPECT_EQ(Text(QStringLiteral("Field(3)")), "1095");
@@ -138,10 +148,10 @@ TEST_F(CashFlowPanelTest, TermChangesConvertThePeriodsAndCaptions) {
     EXPECT_TRUE(Control(QStringLiteral("Daysoption(2)"))->isEnabled());
     Choose(QStringLiteral("Daysoption(2)"));
     EXPECT_EQ(Text(QStringLiteral("Field(3)")), "1095");  // the day basis converts nothing
-    EXPECT_EQ(window->Options().PeriodsPerYear(), 360);
+    EXPECT_EQ(window->periodOptions().periodsPerYear(), 360);
     Choose(QStringLiteral("Termsoption(3)"));
     EXPECT_EQ(Text(QStringLiteral("Field(3)")), "36.5");
-    EXPECT_EQ(window->Button(3)->text(), "&Months");
+    EXPECT_EQ(Panel().solveButton(SolverField::Periods)->text(), "&Months");
     EXPECT_FALSE(Control(QStringLiteral("Dayspanel"))->isVisible());
     EXPECT_FALSE(Control(QStringLiteral("Daysoption(2)"))->isEnabled());
 }
@@ -161,28 +171,30 @@ TEST_F(CashFlowPanelTest, FieldEntryRules) {
     Control(QStringLiteral("Field(4)"))->setFocus();
     QTest::keyClick(Control(QStringLiteral("Field(4)")), Qt::Key_Enter);
     EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("Field(5)")));
-    EXPECT_EQ(window->LastField(), Control(QStringLiteral("Field(5)")));
+    EXPECT_EQ(window->lastField(), Control(QStringLiteral("Field(5)")));
 
     // Focus colours and the whole text selected.
     auto* field = Control<QLineEdit>(QStringLiteral("Field(1)"));
     field->setFocus();
     EXPECT_EQ(field->selectedText(), "1,000");
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(255, 255, 255));
-    EXPECT_EQ(window->Thelabel(1)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_EQ(Panel().label(SolverField::PresentValue)->palette().color(QPalette::WindowText),
+              QColor(128, 0, 0));
     Control(QStringLiteral("Field(2)"))->setFocus();
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(192, 192, 192));
-    EXPECT_EQ(window->Thelabel(1)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(Panel().label(SolverField::PresentValue)->palette().color(QPalette::WindowText),
+              QColor(0, 0, 0));
 
     // A click on a caption gives its field the focus.
-    QTest::mouseClick(window->Thelabel(4), Qt::LeftButton);
+    QTest::mouseClick(Panel().label(SolverField::Payment), Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("Field(4)")));
 }
 
 TEST_F(CashFlowPanelTest, SolveButtonsFollowTheFilledFields) {
     auto enabled = [&] {
         QString state;
-        for (int i = 0; i < 5; ++i)
-            state += window->Button(i)->isEnabled() ? '1' : '0';
+        for (const QPushButton* button : Panel().solveButtons())
+            state += button->isEnabled() ? '1' : '0';
         return state;
     };
     TypeInto(QStringLiteral("Field(0)"), QStringLiteral("1"));
@@ -200,10 +212,10 @@ TEST_F(CashFlowPanelTest, SolveButtonsFollowTheFilledFields) {
     EXPECT_EQ(enabled(), "00000");
 
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("1"));
-    EXPECT_TRUE(window->Button(6)->isEnabled());
-    EXPECT_TRUE(window->Button(7)->isEnabled());
+    EXPECT_TRUE(window->worksheetPanel()->analysisButton(Analysis::Npv)->isEnabled());
+    EXPECT_TRUE(window->worksheetPanel()->analysisButton(Analysis::Fv)->isEnabled());
     Control<QLineEdit>(QStringLiteral("Field(5)"))->clear();
-    EXPECT_FALSE(window->Button(6)->isEnabled());
+    EXPECT_FALSE(window->worksheetPanel()->analysisButton(Analysis::Npv)->isEnabled());
 }
 
 TEST_F(CashFlowPanelTest, ResultboxIgnoresTyping) {
@@ -226,11 +238,11 @@ TEST_F(CashFlowPanelTest, SettingsSurviveARestartAndKeepOtherContent) {
     StartWindow(program);
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(4)"))->isChecked());
     EXPECT_TRUE(Control(QStringLiteral("Dayspanel"))->isVisible());
-    EXPECT_EQ(window->Thelabel(3)->text(), "Days");
+    EXPECT_EQ(Panel().label(SolverField::Periods)->text(), "Days");
 
     Choose(QStringLiteral("Termsoption(1)"));
     Choose(QStringLiteral("Duebutton(2)"));
-    window->MenuItem(QStringLiteral("mnuSaveSettings"))->trigger();
+    window->fileMenu().saveSettings->trigger();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(FileText(ini),
               "; my notes\n[Other]\nkey=value\n[settings]\nTERMS = 1\nDue=2\nDays=0\n");
@@ -238,7 +250,7 @@ TEST_F(CashFlowPanelTest, SettingsSurviveARestartAndKeepOtherContent) {
     StartWindow(program);
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Duebutton(2)"))->isChecked());
-    EXPECT_EQ(window->Options().PeriodsPerYear(), 1);
+    EXPECT_EQ(window->periodOptions().periodsPerYear(), 1);
 }
 
 TEST_F(CashFlowPanelTest, SettingsThatCannotBeSavedSaySo) {
@@ -246,7 +258,7 @@ TEST_F(CashFlowPanelTest, SettingsThatCannotBeSavedSaySo) {
     TempFolder folder;
     { std::ofstream(folder / "file") << "x"; }
     StartWindow(QString::fromStdString(folder / "file/quorvex"));
-    window->MenuItem(QStringLiteral("mnuSaveSettings"))->trigger();
+    window->fileMenu().saveSettings->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(
         platform.messages[0].text.contains(QString::fromStdString(folder / "file/quorvex.ini")))

@@ -48,13 +48,13 @@ protected:
         WriteFile(guidePath.toStdString(), kSmallGuide);
     }
 
-    QString Fragment() const { return viewer.Helptext()->source().fragment(); }
-    QString PageText() const { return viewer.Helptext()->toPlainText(); }
+    QString Fragment() const { return viewer.pageView()->source().fragment(); }
+    QString PageText() const { return viewer.pageView()->toPlainText(); }
 
     // The contents list as "text#anchor", children indented by two blanks.
     QStringList ContentsEntries() const {
         QStringList entries;
-        for (QTreeWidgetItemIterator it(viewer.Contents()); *it != nullptr; ++it) {
+        for (QTreeWidgetItemIterator it(viewer.contentsList()); *it != nullptr; ++it) {
             const QString indent = (*it)->parent() != nullptr ? QStringLiteral("  ") : QString();
             entries << indent + (*it)->text(0) + QLatin1Char('#') +
                            (*it)->data(0, Qt::UserRole).toString();
@@ -63,7 +63,7 @@ protected:
     }
 
     QTreeWidgetItem* ContentsEntry(const QString& anchor) const {
-        for (QTreeWidgetItemIterator it(viewer.Contents()); *it != nullptr; ++it) {
+        for (QTreeWidgetItemIterator it(viewer.contentsList()); *it != nullptr; ++it) {
             if ((*it)->data(0, Qt::UserRole).toString() == anchor) {
                 return *it;
             }
@@ -80,9 +80,9 @@ TEST_F(HelpViewerTest, WindowAndControlsAreNamed) {
     EXPECT_EQ(viewer.windowTitle(), "Quorvex Help");
     EXPECT_TRUE(viewer.isWindow());
     const std::vector<std::pair<QWidget*, const char*>> controls = {
-        {viewer.Helptext(), "Helptext"},     {viewer.Contents(), "Helpcontents"},
-        {viewer.Backbutton(), "Backbutton"}, {viewer.Forwardbutton(), "Forwardbutton"},
-        {viewer.Homebutton(), "Homebutton"},
+        {viewer.pageView(), "Helptext"},     {viewer.contentsList(), "Helpcontents"},
+        {viewer.backButton(), "Backbutton"}, {viewer.forwardButton(), "Forwardbutton"},
+        {viewer.homeButton(), "Homebutton"},
     };
     for (const auto& [control, name] : controls) {
         EXPECT_EQ(control->objectName(), name);
@@ -113,14 +113,14 @@ TEST_F(HelpViewerTest, AFileThatCannotBeShownIsNamed) {
         // Each case after a followed link, so that Back could lead into the
         // file shown before, unless it is cut off.
         viewer.ShowFile(guidePath, QStringLiteral("gamma"));
-        ASSERT_TRUE(viewer.Backbutton()->isEnabled());
+        ASSERT_TRUE(viewer.backButton()->isEnabled());
         viewer.ShowFile(c.path);
         EXPECT_TRUE(PageText().contains(c.page)) << PageText().toStdString();
         EXPECT_FALSE(viewer.HasFile());
-        EXPECT_EQ(viewer.Contents()->topLevelItemCount(), 0);
-        EXPECT_FALSE(viewer.Backbutton()->isEnabled());
-        EXPECT_FALSE(viewer.Forwardbutton()->isEnabled());
-        EXPECT_FALSE(viewer.Homebutton()->isEnabled());
+        EXPECT_EQ(viewer.contentsList()->topLevelItemCount(), 0);
+        EXPECT_FALSE(viewer.backButton()->isEnabled());
+        EXPECT_FALSE(viewer.forwardButton()->isEnabled());
+        EXPECT_FALSE(viewer.homeButton()->isEnabled());
     }
     // Once the file is back, the same request shows it.
     viewer.ShowFile(guidePath, QStringLiteral("gamma"));
@@ -132,8 +132,8 @@ TEST_F(HelpViewerTest, AFileThatCannotBeShownIsNamed) {
 TEST_F(HelpViewerTest, ContentsListTheSectionsWithIds) {
     viewer.ShowFile(guidePath);
     EXPECT_EQ(ContentsEntries(), QStringList({"Alpha#alpha", "  Beta part#beta", "Gamma#gamma"}));
-    EXPECT_TRUE(viewer.Homebutton()->isEnabled());
-    EXPECT_FALSE(viewer.Backbutton()->isEnabled());
+    EXPECT_TRUE(viewer.homeButton()->isEnabled());
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
 }
 
 TEST_F(HelpViewerTest, BackAndForwardRetraceAFollowedLink) {
@@ -141,39 +141,39 @@ TEST_F(HelpViewerTest, BackAndForwardRetraceAFollowedLink) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
     viewer.ShowFile(guidePath);
     // Tab moves to the page's first link; Enter follows it.
-    viewer.Helptext()->setFocus();
-    QTest::keyClick(viewer.Helptext(), Qt::Key_Tab);
-    QTest::keyClick(viewer.Helptext(), Qt::Key_Return);
+    viewer.pageView()->setFocus();
+    QTest::keyClick(viewer.pageView(), Qt::Key_Tab);
+    QTest::keyClick(viewer.pageView(), Qt::Key_Return);
     ASSERT_EQ(Fragment(), "gamma");
-    EXPECT_EQ(viewer.Contents()->currentItem(), ContentsEntry("gamma"));
-    ASSERT_TRUE(viewer.Backbutton()->isEnabled());
-    EXPECT_FALSE(viewer.Forwardbutton()->isEnabled());
+    EXPECT_EQ(viewer.contentsList()->currentItem(), ContentsEntry("gamma"));
+    ASSERT_TRUE(viewer.backButton()->isEnabled());
+    EXPECT_FALSE(viewer.forwardButton()->isEnabled());
 
-    QTest::mouseClick(viewer.Backbutton(), Qt::LeftButton);
+    QTest::mouseClick(viewer.backButton(), Qt::LeftButton);
     EXPECT_EQ(Fragment(), "");
-    EXPECT_FALSE(viewer.Backbutton()->isEnabled());
-    ASSERT_TRUE(viewer.Forwardbutton()->isEnabled());
+    EXPECT_FALSE(viewer.backButton()->isEnabled());
+    ASSERT_TRUE(viewer.forwardButton()->isEnabled());
 
-    QTest::mouseClick(viewer.Forwardbutton(), Qt::LeftButton);
+    QTest::mouseClick(viewer.forwardButton(), Qt::LeftButton);
     EXPECT_EQ(Fragment(), "gamma");
-    EXPECT_FALSE(viewer.Forwardbutton()->isEnabled());
+    EXPECT_FALSE(viewer.forwardButton()->isEnabled());
 
-    QTest::mouseClick(viewer.Homebutton(), Qt::LeftButton);
+    QTest::mouseClick(viewer.homeButton(), Qt::LeftButton);
     EXPECT_EQ(Fragment(), "");
-    EXPECT_EQ(viewer.Contents()->currentItem(), nullptr);
-    QTest::mouseClick(viewer.Backbutton(), Qt::LeftButton);
+    EXPECT_EQ(viewer.contentsList()->currentItem(), nullptr);
+    QTest::mouseClick(viewer.backButton(), Qt::LeftButton);
     EXPECT_EQ(Fragment(), "gamma");
 }
 
 TEST_F(HelpViewerTest, ContentsEntriesAndTopicsOpenTheirSections) {
     viewer.ShowFile(guidePath);
-    viewer.Contents()->setCurrentItem(ContentsEntry("beta"));
+    viewer.contentsList()->setCurrentItem(ContentsEntry("beta"));
     EXPECT_EQ(Fragment(), "beta");
-    EXPECT_TRUE(viewer.Backbutton()->isEnabled());
+    EXPECT_TRUE(viewer.backButton()->isEnabled());
 
     viewer.ShowFile(guidePath, QStringLiteral("alpha"));
     EXPECT_EQ(Fragment(), "alpha");
-    EXPECT_EQ(viewer.Contents()->currentItem(), ContentsEntry("alpha"));
+    EXPECT_EQ(viewer.contentsList()->currentItem(), ContentsEntry("alpha"));
     // A topic the file does not hold leaves the page where it is.
     viewer.ShowFile(guidePath, QStringLiteral("no-such-topic"));
     EXPECT_EQ(Fragment(), "alpha");
@@ -195,7 +195,7 @@ TEST_F(HelpViewerTest, F1InsideTheViewerLeavesItAlone) {
     viewer.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
     for (QWidget* focus :
-         {static_cast<QWidget*>(viewer.Helptext()), static_cast<QWidget*>(viewer.Contents())}) {
+         {static_cast<QWidget*>(viewer.pageView()), static_cast<QWidget*>(viewer.contentsList())}) {
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F1);
     }
@@ -217,10 +217,10 @@ TEST(HelpGuide, TopicsAndLinksLeadToSections) {
     const QString guide = QStringLiteral(QUORVEX_HELP_GUIDE);
     viewer.ShowFile(guide);
     ASSERT_TRUE(viewer.HasFile());
-    EXPECT_EQ(viewer.Helptext()->documentTitle(), "Quorvex Help");
+    EXPECT_EQ(viewer.pageView()->documentTitle(), "Quorvex Help");
 
     QSet<QString> listed;
-    for (QTreeWidgetItemIterator it(viewer.Contents()); *it != nullptr; ++it) {
+    for (QTreeWidgetItemIterator it(viewer.contentsList()); *it != nullptr; ++it) {
         listed.insert((*it)->data(0, Qt::UserRole).toString());
     }
     const char* topics[] = {"cashflow", "worksheet", "tape",    "amortization", "dates",
@@ -228,12 +228,12 @@ TEST(HelpGuide, TopicsAndLinksLeadToSections) {
     for (const char* topic : topics) {
         EXPECT_TRUE(listed.contains(topic)) << topic;
         viewer.ShowFile(guide, QString::fromLatin1(topic));
-        EXPECT_EQ(viewer.Helptext()->source().fragment(), topic);
+        EXPECT_EQ(viewer.pageView()->source().fragment(), topic);
     }
 
     QSet<QString> anchors;
     QStringList links;
-    const QTextDocument* document = viewer.Helptext()->document();
+    const QTextDocument* document = viewer.pageView()->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextCharFormat format = piece.fragment().charFormat();
@@ -315,7 +315,7 @@ TEST(SupportWindow, LayoutAndNotice) {
     EXPECT_TRUE(window.font().bold());
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 8.25);
 
-    QLabel* label = window.Label1();
+    QLabel* label = window.noticeLabel();
     EXPECT_EQ(label->objectName(), "Label1");
     EXPECT_EQ(label->geometry(), TwipsRect(180, 150, 8235, 3645));
     EXPECT_EQ(label->text(), SupportNotice());
@@ -324,7 +324,7 @@ TEST(SupportWindow, LayoutAndNotice) {
     EXPECT_TRUE(label->font().bold());
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75);
 
-    QPushButton* close = window.Closebutton();
+    QPushButton* close = window.closeButton();
     EXPECT_EQ(close->objectName(), "Closebutton");
     EXPECT_EQ(close->text(), "&Close");
     EXPECT_EQ(close->geometry(), TwipsRect(3900, 3900, 975, 405));
@@ -336,8 +336,10 @@ TEST(SupportWindow, LayoutAndNotice) {
 TEST(SupportWindow, EnterTheCloseButtonAndTheCloseBoxCloseIt) {
     const std::vector<std::function<void(SupportWindow*)>> closers = {
         [](SupportWindow* w) { QTest::keyClick(w, Qt::Key_Return); },
-        [](SupportWindow* w) { QTest::keyClick(w->Label1(), Qt::Key_Enter, Qt::KeypadModifier); },
-        [](SupportWindow* w) { QTest::mouseClick(w->Closebutton(), Qt::LeftButton); },
+        [](SupportWindow* w) {
+            QTest::keyClick(w->noticeLabel(), Qt::Key_Enter, Qt::KeypadModifier);
+        },
+        [](SupportWindow* w) { QTest::mouseClick(w->closeButton(), Qt::LeftButton); },
         [](SupportWindow* w) { w->close(); },
     };
     for (size_t i = 0; i < closers.size(); ++i) {

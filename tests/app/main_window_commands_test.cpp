@@ -26,25 +26,23 @@ protected:
     QLineEdit* Field(const char* name) const {
         return Control<QLineEdit>(QString::fromLatin1(name));
     }
-    QLineEdit* Keybox() const { return window->Mathpanel()->Keybox(); }
-    QString Result() const { return window->Mathpanel()->Mathresult()->text(); }
+    QLineEdit* EntryBox() const { return window->mathPanel()->entryBox(); }
+    QString Result() const { return window->mathPanel()->resultBox()->text(); }
     QStringList Tape() const {
         QStringList lines;
-        for (int i = 0; i < window->Mathpanel()->Papertape()->count(); ++i) {
-            lines << window->Mathpanel()->Papertape()->item(i)->text();
+        for (int i = 0; i < window->mathPanel()->tapeList()->count(); ++i) {
+            lines << window->mathPanel()->tapeList()->item(i)->text();
         }
         return lines;
     }
-    void OpenEditMenu() {
-        emit window->findChild<QMenu*>(QStringLiteral("Editmenu"))->aboutToShow();
-    }
-    bool Enabled(const char* item) const {
-        return window->MenuItem(QString::fromLatin1(item))->isEnabled();
-    }
-    void Run(const char* item) { window->MenuItem(QString::fromLatin1(item))->trigger(); }
+    const EditMenu& Edit() const { return window->editMenu(); }
+    void OpenEditMenu() { emit Edit().menu->aboutToShow(); }
     void Tape(const QString& keys) {
-        Keybox()->setFocus();
-        QTest::keyClicks(Keybox(), keys);
+        EntryBox()->setFocus();
+        QTest::keyClicks(EntryBox(), keys);
+    }
+    QLabel* ToolbarButton(ToolbarCommand command) const {
+        return window->toolbar().button(command);
     }
     void MoveOver(QWidget* widget, QPoint at = {2, 2}) { QTest::mouseMove(widget, at); }
 };
@@ -76,25 +74,25 @@ TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
             field->deselect();
         platform.clipboard = QString::fromLatin1(c.clipboard);
         OpenEditMenu();
-        EXPECT_EQ(Enabled("Pasteedit"), c.paste) << c.field << " " << c.text;
-        EXPECT_EQ(Enabled("Cutedit"), c.cut) << c.field << " " << c.text;
-        EXPECT_EQ(Enabled("Copyedit"), c.copy) << c.field << " " << c.text;
-        EXPECT_EQ(Enabled("Editinvert"), c.invert) << c.field << " " << c.text;
-        EXPECT_TRUE(Enabled("mnuPastePi"));
-        EXPECT_TRUE(Enabled("clearmenu"));
+        EXPECT_EQ(Edit().paste->isEnabled(), c.paste) << c.field << " " << c.text;
+        EXPECT_EQ(Edit().cut->isEnabled(), c.cut) << c.field << " " << c.text;
+        EXPECT_EQ(Edit().copy->isEnabled(), c.copy) << c.field << " " << c.text;
+        EXPECT_EQ(Edit().invert->isEnabled(), c.invert) << c.field << " " << c.text;
+        EXPECT_TRUE(Edit().pastePi->isEnabled());
+        EXPECT_TRUE(Edit().clear->isEnabled());
     }
 }
 
 TEST_F(CommandsTest, InvertOnlyInTheAmountColumnOfTheWorksheet) {
-    WorksheetPanel& sheet = *window->CFlowpanel();
-    sheet.Inputfield()->setFocus();
-    QTest::keyClicks(sheet.Inputfield(), QStringLiteral("25"));
+    WorksheetPanel& sheet = *window->worksheetPanel();
+    sheet.entryLine()->setFocus();
+    QTest::keyClicks(sheet.entryLine(), QStringLiteral("25"));
     OpenEditMenu();
-    EXPECT_TRUE(Enabled("Editinvert"));
+    EXPECT_TRUE(Edit().invert->isEnabled());
     sheet.MoveTo(1, 1);
-    QTest::keyClicks(sheet.Inputfield(), QStringLiteral("3"));
+    QTest::keyClicks(sheet.entryLine(), QStringLiteral("3"));
     OpenEditMenu();
-    EXPECT_FALSE(Enabled("Editinvert"));
+    EXPECT_FALSE(Edit().invert->isEnabled());
 }
 
 TEST_F(CommandsTest, InvertChangesTheSign) {
@@ -116,7 +114,7 @@ TEST_F(CommandsTest, InvertChangesTheSign) {
         field->setSelection(c.selectFrom, c.selectLength);
         if (c.selectLength == 0)
             field->deselect();
-        Run("Editinvert");
+        Edit().invert->trigger();
         EXPECT_EQ(field->text(), c.expected) << c.text;
     }
 }
@@ -125,10 +123,10 @@ TEST_F(CommandsTest, CutCopyPasteUndo) {
     QLineEdit* pv = Field("Field(1)");
     TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
     pv->setSelection(1, 2);
-    Run("Cutedit");
+    Edit().cut->trigger();
     EXPECT_EQ(platform.clipboard, "00");
     EXPECT_EQ(pv->text(), "1");
-    Run("Undoedit");
+    Edit().undo->trigger();
     EXPECT_EQ(pv->text(), "100");
 
     // Paste replaces the whole text, whatever is selected, and the solve
@@ -138,13 +136,13 @@ TEST_F(CommandsTest, CutCopyPasteUndo) {
     pv->setFocus();
     pv->setSelection(1, 2);
     platform.clipboard = QStringLiteral("10000");
-    Run("Pasteedit");
+    Edit().paste->trigger();
     EXPECT_EQ(pv->text(), "10000");
-    EXPECT_TRUE(window->Button(4)->isEnabled());
+    EXPECT_TRUE(window->cashFlowPanel()->solveButton(SolverField::Payment)->isEnabled());
 
     // Copy with nothing selected empties the clipboard.
     pv->deselect();
-    Run("Copyedit");
+    Edit().copy->trigger();
     EXPECT_EQ(platform.clipboard, "");
 }
 
@@ -160,128 +158,143 @@ TEST_F(CommandsTest, DeleteWithNothingSelectedEmptiesTheField) {
     EXPECT_EQ(fv->text(), "345");
 }
 
+TEST_F(CommandsTest, DraggingThePointerSelectsText) {
+    // The pointer's moves over a field are the field's own, not the toolbar's.
+    QLineEdit* pv = Field("Field(1)");
+    pv->setText(QStringLiteral("123456"));
+    pv->setFocus();
+    const int middle = pv->height() / 2;
+    QTest::mousePress(pv, Qt::LeftButton, {}, {4, middle});
+    QTest::mouseMove(pv, {pv->width() - 4, middle});
+    QTest::mouseRelease(pv, Qt::LeftButton, {}, {pv->width() - 4, middle});
+    EXPECT_EQ(pv->selectedText(), "123456");
+}
+
 TEST_F(CommandsTest, PastePiGoesToTheTapeEntry) {
     Field("Field(0)")->setFocus();
-    Run("mnuPastePi");
-    EXPECT_EQ(Keybox()->text(), "3.14159265");
+    Edit().pastePi->trigger();
+    EXPECT_EQ(EntryBox()->text(), "3.14159265");
     EXPECT_TRUE(Field("Field(0)")->hasFocus());
 }
 
 TEST_F(CommandsTest, MenuShortcutsWinInTextFields) {
     Tape(QStringLiteral("1000+500"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     ASSERT_EQ(Tape(), (QStringList{"1000", "+500=1,500.00"}));
-    QTest::keyClick(Keybox(), Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(EntryBox(), Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(Tape(), QStringList{"1000"});
     EXPECT_EQ(Result(), "1000");
     // The states of the last opening rule: with Rollback disabled the key is the field's.
     Tape(QStringLiteral("1"));
-    Run("rollbackmenu");  // tape empty now
+    Edit().rollback->trigger();  // tape empty now
     OpenEditMenu();
-    EXPECT_FALSE(Enabled("rollbackmenu"));
+    EXPECT_FALSE(Edit().rollback->isEnabled());
 }
 
 TEST_F(CommandsTest, RollbackSequences) {
     Tape(QStringLiteral("1000+500"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
-    window->Mathpanel()->Decimaloption(1)->click();
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "1500");
     Tape(QStringLiteral("+1"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Result(), "1501");
-    Run("rollbackmenu");
+    Edit().rollback->trigger();
     EXPECT_EQ(Result(), "1,500.00");  // as the line was written, in two decimals
-    Run("rollbackmenu");
+    Edit().rollback->trigger();
     EXPECT_EQ(Result(), "1000");
-    Run("rollbackmenu");
+    Edit().rollback->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
-    EXPECT_EQ(window->Mathpanel()->LastValue(), 1000.0f);
-    Run("rollbackmenu");  // an empty tape stays empty
-    EXPECT_TRUE(Keybox()->hasFocus());
+    EXPECT_EQ(window->mathPanel()->lastValue(), 1000.0f);
+    Edit().rollback->trigger();  // an empty tape stays empty
+    EXPECT_TRUE(EntryBox()->hasFocus());
 }
 
 TEST_F(CommandsTest, DecimalsRoundTrip) {
-    window->Mathpanel()->Decimaloption(1)->click();
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "0");
-    window->Mathpanel()->Decimaloption(0)->click();
+    window->mathPanel()->decimalOption(tape::Decimals::Two)->click();
     EXPECT_EQ(Result(), "0.00");
     Tape(QStringLiteral("1000"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Tape(), QStringList{"+1000=1,000.00"});
 
     Tape(QStringLiteral("-900+0.1"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Result(), "100.10");
-    window->Mathpanel()->Decimaloption(1)->click();
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->click();
     EXPECT_EQ(Result(), "100.1");
-    EXPECT_DOUBLE_EQ(window->Mathpanel()->LastResult(), 100.1);
+    EXPECT_DOUBLE_EQ(window->mathPanel()->lastResult(), 100.1);
 }
 
 TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
-    QLineEdit* result = window->Mathpanel()->Mathresult();
+    QLineEdit* result = window->mathPanel()->resultBox();
     result->setText(QStringLiteral("5.00"));
     result->setFocus();
     QTest::keyClicks(result, QStringLiteral("7"));
-    EXPECT_EQ(Keybox()->text(), "7");
+    EXPECT_EQ(EntryBox()->text(), "7");
     EXPECT_EQ(result->text(), "5.00");
-    EXPECT_TRUE(Keybox()->hasFocus());
+    EXPECT_TRUE(EntryBox()->hasFocus());
 }
 
 TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
-    window->Mathpanel()->PBGrid()->show();
+    window->mathPanel()->paybackTable()->show();
     Field("Field(0)")->setFocus();
-    Keybox()->setFocus();
+    EntryBox()->setFocus();
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Instructions"))->text(),
               "Available functions are: \r\n       +  -  *  x  %  /  ^  R.\r\n'Percentages' are "
               "entered in full, e.g. 10% for ten percent (not 0.10%).");
-    EXPECT_FALSE(window->Mathpanel()->PBGrid()->isVisible());
-    EXPECT_EQ(window->LastField(), Keybox());
+    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
+    EXPECT_EQ(window->lastField(), EntryBox());
 }
 
 TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
     Tape(QStringLiteral("5+5"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     TypeInto(QStringLiteral("Field(0)"), QStringLiteral("10"));
     TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
     TypeInto(QStringLiteral("Field(3)"), QStringLiteral("2"));
-    WorksheetPanel& sheet = *window->CFlowpanel();
-    sheet.Inputfield()->setFocus();
+    WorksheetPanel& sheet = *window->worksheetPanel();
+    sheet.entryLine()->setFocus();
     for (const char* entry : {"-1000", "400", "1", "2", "3", "4", "5"}) {
-        QTest::keyClicks(sheet.Inputfield(), QString::fromLatin1(entry));
-        QTest::keyClick(sheet.Inputfield(), Qt::Key_Return);
+        QTest::keyClicks(sheet.entryLine(), QString::fromLatin1(entry));
+        QTest::keyClick(sheet.entryLine(), Qt::Key_Return);
     }
     sheet.InsertRow();
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
-    QTest::mouseClick(window->Button(9), Qt::LeftButton);
-    ASSERT_TRUE(window->Mathpanel()->PBGrid()->isVisible());
+    QTest::mouseClick(sheet.analysisButton(Analysis::Payback), Qt::LeftButton);
+    ASSERT_TRUE(window->mathPanel()->paybackTable()->isVisible());
 
-    Run("clearmenu");
+    Edit().clear->trigger();
     EXPECT_TRUE(Tape().isEmpty());
     EXPECT_TRUE(Result().isEmpty());
-    EXPECT_EQ(window->Mathpanel()->LastValue(), 0.0f);
-    for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(window->Field(i)->text().isEmpty()) << i;
-    for (int i = 0; i < 10; ++i)
-        EXPECT_FALSE(window->Button(i)->isEnabled()) << i;
-    EXPECT_FALSE(sheet.Gridbutton(0)->isEnabled());
+    EXPECT_EQ(window->mathPanel()->lastValue(), 0.0f);
+    for (const QLineEdit* field : window->cashFlowPanel()->fields())
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(sheet.rateField()->text().isEmpty());
+    for (const QPushButton* button : window->cashFlowPanel()->solveButtons())
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (Analysis analysis : kAnalyses)
+        EXPECT_FALSE(sheet.analysisButton(analysis)->isEnabled()) << int(analysis);
+    EXPECT_FALSE(sheet.insertRowButton()->isEnabled());
     EXPECT_EQ(sheet.Rows(), 104);
     for (int row = 1; row < sheet.Rows(); ++row) {
         EXPECT_TRUE(sheet.CellText(row, 0).isEmpty() && sheet.CellText(row, 1).isEmpty()) << row;
     }
     EXPECT_EQ(sheet.CurrentRow(), 1);
     EXPECT_EQ(sheet.TopRow(), 1);
-    EXPECT_EQ(sheet.VScroll1()->value(), 0);
-    EXPECT_EQ(sheet.Periodbox()->text(), "Period 0");
-    EXPECT_TRUE(sheet.Inputfield()->text().isEmpty());
-    EXPECT_FALSE(window->Mathpanel()->PBGrid()->isVisible());
-    EXPECT_FALSE(window->MenuItem(QStringLiteral("Filesave"))->isEnabled());
-    EXPECT_TRUE(Keybox()->hasFocus());
+    EXPECT_EQ(sheet.scrollBar()->value(), 0);
+    EXPECT_EQ(sheet.periodLabel()->text(), "Period 0");
+    EXPECT_TRUE(sheet.entryLine()->text().isEmpty());
+    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
+    EXPECT_FALSE(window->fileMenu().saveAs->isEnabled());
+    EXPECT_TRUE(EntryBox()->hasFocus());
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
     // The next entry starts from 0.
     Tape(QStringLiteral("7"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
     EXPECT_EQ(Tape(), QStringList{"7"});
 }
 
@@ -293,42 +306,43 @@ TEST_F(CommandsTest, SwitchSidesTwiceRestoresEveryPlace) {
     auto places = [&] {
         QMap<QString, QRect> named;
         for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
-            if (!control->accessibleDescription().isEmpty() && control != window->Yellowbox()) {
+            if (!control->accessibleDescription().isEmpty() &&
+                control != window->toolbar().tipBox()) {
                 named[control->accessibleDescription()] = control->geometry();
             }
         }
         return named;
     };
     const QMap<QString, QRect> before = places();
-    Run("mnuSwitch");
+    window->optionsMenu().switchSides->trigger();
     for (const auto& [name, left] : switched) {
         EXPECT_EQ(Control(QString::fromLatin1(name))->x(), TwipsToPixels(left)) << name;
     }
-    EXPECT_EQ(window->Yellowbox()->x(), TwipsToPixels(-1000));
-    EXPECT_TRUE(window->Thebutton(0)->isVisible());
-    Run("mnuSwitch");
+    EXPECT_EQ(window->toolbar().tipBox()->x(), TwipsToPixels(-1000));
+    EXPECT_TRUE(ToolbarButton(ToolbarCommand::ClearAll)->isVisible());
+    window->optionsMenu().switchSides->trigger();
     EXPECT_EQ(places(), before);
 }
 
 TEST_F(CommandsTest, StayOnTopOnceAndForAll) {
-    Run("mnuStayonTop");
-    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
+    window->optionsMenu().stayOnTop->trigger();
+    EXPECT_TRUE(window->optionsMenu().stayOnTop->isChecked());
     ASSERT_EQ(platform.placedOnTop.size(), 1u);
     EXPECT_EQ(platform.placedOnTop[0], QPoint(0, 0));
-    Run("mnuStayonTop");
-    EXPECT_TRUE(window->MenuItem(QStringLiteral("mnuStayonTop"))->isChecked());
+    window->optionsMenu().stayOnTop->trigger();
+    EXPECT_TRUE(window->optionsMenu().stayOnTop->isChecked());
     EXPECT_EQ(platform.placedOnTop.size(), 1u);
 }
 
 TEST_F(CommandsTest, TipsFollowTheHoveredButton) {
-    QLabel* tip = window->Yellowbox();
-    MoveOver(window->Thebutton(3));
+    QLabel* tip = window->toolbar().tipBox();
+    MoveOver(ToolbarButton(ToolbarCommand::DateCalcs));
     EXPECT_EQ(tip->text(), "Date Calcs");
-    EXPECT_EQ(tip->x(), window->Thebutton(3)->x());
-    MoveOver(window->Thebutton(4));
+    EXPECT_EQ(tip->x(), ToolbarButton(ToolbarCommand::DateCalcs)->x());
+    MoveOver(ToolbarButton(ToolbarCommand::Trigonometry));
     EXPECT_EQ(tip->text(), "Trigonometry");
-    EXPECT_EQ(tip->x(), window->Thebutton(4)->x());
-    MoveOver(window->Calcpanel());  // a panel keeps the tip
+    EXPECT_EQ(tip->x(), ToolbarButton(ToolbarCommand::Trigonometry)->x());
+    MoveOver(window->cashFlowPanel());  // a panel keeps the tip
     EXPECT_EQ(tip->text(), "Trigonometry");
     MoveOver(window->centralWidget(), {470, 50});  // the bare window empties it
     EXPECT_TRUE(tip->text().isEmpty());
@@ -336,48 +350,49 @@ TEST_F(CommandsTest, TipsFollowTheHoveredButton) {
 
 TEST_F(CommandsTest, DueFrameHidesOverTheWorksheet) {
     QWidget* due = Control(QStringLiteral("Modeframe"));
-    MoveOver(window->CFlowpanel());
+    MoveOver(window->worksheetPanel());
     EXPECT_FALSE(due->isVisible());
-    MoveOver(window->CFlowpanel()->CFGrid());  // its controls change nothing
+    MoveOver(window->worksheetPanel()->grid());  // its controls change nothing
     EXPECT_FALSE(due->isVisible());
-    MoveOver(window->Mathpanel());
+    MoveOver(window->mathPanel());
     EXPECT_TRUE(due->isVisible());
-    MoveOver(window->CFlowpanel());
+    MoveOver(window->worksheetPanel());
     MoveOver(window->centralWidget(), {470, 50});
     EXPECT_TRUE(due->isVisible());
 }
 
 TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
     Tape(QStringLiteral("1+2"));
-    QTest::keyClick(Keybox(), Qt::Key_Return);
-    const QImage raised = window->Thebutton(1)->pixmap().toImage();
-    QTest::mousePress(window->Thebutton(1), Qt::LeftButton);
-    EXPECT_NE(window->Thebutton(1)->pixmap().toImage(), raised);
-    QTest::mouseRelease(window->Thebutton(1), Qt::LeftButton);
-    EXPECT_EQ(window->Thebutton(1)->pixmap().toImage(), raised);
+    QTest::keyClick(EntryBox(), Qt::Key_Return);
+    QLabel* rollback = ToolbarButton(ToolbarCommand::Rollback);
+    const QImage raised = rollback->pixmap().toImage();
+    QTest::mousePress(rollback, Qt::LeftButton);
+    EXPECT_NE(rollback->pixmap().toImage(), raised);
+    QTest::mouseRelease(rollback, Qt::LeftButton);
+    EXPECT_EQ(rollback->pixmap().toImage(), raised);
     EXPECT_EQ(Tape(), QStringList{"1"});  // rolled back
     EXPECT_GE(platform.pendingEventRuns, 1);
 
-    QTest::mouseClick(window->Thebutton(0), Qt::LeftButton);
+    QTest::mouseClick(ToolbarButton(ToolbarCommand::ClearAll), Qt::LeftButton);
     EXPECT_TRUE(Tape().isEmpty());
-    QTest::mouseClick(window->Thebutton(5), Qt::LeftButton);
+    QTest::mouseClick(ToolbarButton(ToolbarCommand::Exit), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(CommandsTest, HelpTechInfoAndSupport) {
-    QTest::keyClick(Keybox(), Qt::Key_F1);
-    Run("helpsubmenu");
+    QTest::keyClick(EntryBox(), Qt::Key_F1);
+    window->helpMenu().onlineHelp->trigger();
     ASSERT_EQ(platform.helpShown.size(), 2u);
     EXPECT_EQ(platform.helpShown[0].first, QString::fromStdString(programFolder / "quorvex.hlp"));
 
-    Run("mnuTechInfo");
+    window->helpMenu().techInfo->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Application Quorvex v4.2 (18-Apr-97)");
     EXPECT_EQ(platform.messages[0].title, "TechInfo");
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
 
-    Run("mnuTechSupp");
-    Run("mnuTechSupp");
+    window->helpMenu().techSupport->trigger();
+    window->helpMenu().techSupport->trigger();
     int supportWindows = 0;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == "Support" && top->isVisible())

@@ -12,25 +12,25 @@ namespace {
 
 class PaperTapeTest : public MainWindowTest {
 protected:
-    QLineEdit* Keybox() const { return window->Mathpanel()->Keybox(); }
-    QString Result() const { return window->Mathpanel()->Mathresult()->text(); }
+    QLineEdit* EntryBox() const { return window->mathPanel()->entryBox(); }
+    QString Result() const { return window->mathPanel()->resultBox()->text(); }
     QStringList Tape() const {
         QStringList lines;
-        const QListWidget* tape = window->Mathpanel()->Papertape();
+        const QListWidget* tape = window->mathPanel()->tapeList();
         for (int i = 0; i < tape->count(); ++i)
             lines << tape->item(i)->text();
         return lines;
     }
-    void Type(const QString& keys) { QTest::keyClicks(Keybox(), keys); }
-    void Enter() { QTest::keyClick(Keybox(), Qt::Key_Return); }
+    void Type(const QString& keys) { QTest::keyClicks(EntryBox(), keys); }
+    void Enter() { QTest::keyClick(EntryBox(), Qt::Key_Return); }
 };
 
 TEST_F(PaperTapeTest, AddingMachineSession) {
     Type(QStringLiteral("1000x"));
     EXPECT_EQ(Result(), "1,000.00");
     EXPECT_EQ(Tape(), QStringList{"1000"});
-    EXPECT_EQ(Keybox()->text(), "x");
-    EXPECT_EQ(Keybox()->cursorPosition(), 1);
+    EXPECT_EQ(EntryBox()->text(), "x");
+    EXPECT_EQ(EntryBox()->cursorPosition(), 1);
 
     Type(QStringLiteral("10.50"));
     Enter();
@@ -40,16 +40,16 @@ TEST_F(PaperTapeTest, AddingMachineSession) {
     Type(QStringLiteral("50/"));
     EXPECT_EQ(Result(), "21.00");
     Type(QStringLiteral("4"));
-    QTest::keyClick(Keybox(), Qt::Key_Enter);  // the keypad's Enter acts alike
+    QTest::keyClick(EntryBox(), Qt::Key_Enter);  // the keypad's Enter acts alike
     EXPECT_EQ(Result(), "25.00");
     Type(QStringLiteral("R"));
     Type(QStringLiteral("="));
     EXPECT_EQ(Tape(), (QStringList{"1000", "x10.50=10,500.00", "*10%=1,050.00", "/50=21.00",
                                    "+4=25.00", "R=5.00"}));
-    EXPECT_EQ(window->Mathpanel()->Papertape()->currentRow(), 5);
-    EXPECT_TRUE(Keybox()->text().isEmpty());
-    EXPECT_TRUE(Keybox()->hasFocus());
-    EXPECT_EQ(window->Mathpanel()->LastValue(), 5.0f);
+    EXPECT_EQ(window->mathPanel()->tapeList()->currentRow(), 5);
+    EXPECT_TRUE(EntryBox()->text().isEmpty());
+    EXPECT_TRUE(EntryBox()->hasFocus());
+    EXPECT_EQ(window->mathPanel()->lastValue(), 5.0f);
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(PaperTapeTest, FirstEntryRootEvaluatesAtOnce) {
 }
 
 TEST_F(PaperTapeTest, FiveDecimalsShowTheCut) {
-    window->Mathpanel()->Decimaloption(1)->setChecked(true);
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->setChecked(true);
     Type(QStringLiteral("0.29"));
     Enter();
     EXPECT_EQ(Result(), "0.28999");
@@ -88,16 +88,16 @@ TEST_F(PaperTapeTest, FailureShowsMessageBetweenTwoBeepsAndKeepsEverything) {
     EXPECT_EQ(platform.beeps, 2);
     EXPECT_EQ(Result(), "5.00");
     EXPECT_EQ(Tape(), QStringList{"5"});
-    EXPECT_EQ(Keybox()->text(), "/0");
+    EXPECT_EQ(EntryBox()->text(), "/0");
     // The running value survives the failure: the decimals options still show it.
-    EXPECT_EQ(window->Mathpanel()->LastValue(), 5.0f);
+    EXPECT_EQ(window->mathPanel()->lastValue(), 5.0f);
 }
 
 TEST_F(PaperTapeTest, TrailingDigitLedRootFails) {
     Type(QStringLiteral("9"));
     Enter();
     Type(QStringLiteral("16R"));
-    EXPECT_EQ(Keybox()->text(), "16R");
+    EXPECT_EQ(EntryBox()->text(), "16R");
     Enter();
     EXPECT_EQ(platform.messages.size(), 1u);
 }
@@ -113,7 +113,7 @@ TEST_F(PaperTapeTest, LeadingPointIsCompleted) {
 TEST_F(PaperTapeTest, FailedFirstEntryStillLeavesTheOperator) {
     Type(QStringLiteral("1.2.3x"));
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(Keybox()->text(), "x");
+    EXPECT_EQ(EntryBox()->text(), "x");
     EXPECT_TRUE(Tape().isEmpty());
 }
 

@@ -15,8 +15,8 @@ namespace {
 
 class WorksheetTest : public MainWindowTest {
 protected:
-    WorksheetPanel& Sheet() const { return *window->CFlowpanel(); }
-    QLineEdit* Entry() const { return Sheet().Inputfield(); }
+    WorksheetPanel& Sheet() const { return *window->worksheetPanel(); }
+    QLineEdit* Entry() const { return Sheet().entryLine(); }
     QString Result() const { return Control<QLineEdit>(QStringLiteral("Resultbox"))->text(); }
     void Key(Qt::Key key) { QTest::keyClick(Entry(), key); }
     // Types each entry into the current cell and presses Enter after it.
@@ -28,7 +28,8 @@ protected:
             Key(Qt::Key_Return);
         }
     }
-    void Press(int button) { QTest::mouseClick(window->Button(button), Qt::LeftButton); }
+    QPushButton* Button(Analysis analysis) const { return Sheet().analysisButton(analysis); }
+    void Press(Analysis analysis) { QTest::mouseClick(Button(analysis), Qt::LeftButton); }
     // The worksheet -1000 then `amount` for `count` periods, rate field `rate`.
     void Fill(const QString& amount, const QString& count, const QString& rate) {
         EnterAll({QStringLiteral("-1000"), amount});
@@ -61,15 +62,15 @@ TEST_F(WorksheetTest, TypedAmountsAreStoredGrouped) {
 }
 
 TEST_F(WorksheetTest, FirstFocusEnablesTheAnalyses) {
-    EXPECT_FALSE(window->Button(5)->isEnabled());
+    EXPECT_FALSE(Button(Analysis::Irr)->isEnabled());
     Entry()->setFocus();
-    for (int index : {5, 8, 9})
-        EXPECT_TRUE(window->Button(index)->isEnabled()) << index;
-    EXPECT_FALSE(window->Button(6)->isEnabled());  // no rate yet
+    for (Analysis analysis : {Analysis::Irr, Analysis::Total, Analysis::Payback})
+        EXPECT_TRUE(Button(analysis)->isEnabled()) << int(analysis);
+    EXPECT_FALSE(Button(Analysis::Npv)->isEnabled());  // no rate yet
     EXPECT_TRUE(Control(QStringLiteral("Gridbutton(0)"))->isEnabled());
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
-    EXPECT_TRUE(window->Button(6)->isEnabled());
-    EXPECT_TRUE(window->Button(7)->isEnabled());
+    EXPECT_TRUE(Button(Analysis::Npv)->isEnabled());
+    EXPECT_TRUE(Button(Analysis::Fv)->isEnabled());
 }
 
 TEST_F(WorksheetTest, EnterScrollsFromTheSixthRow) {
@@ -79,7 +80,7 @@ TEST_F(WorksheetTest, EnterScrollsFromTheSixthRow) {
     EnterAll({"5"});
     EXPECT_EQ(Sheet().CurrentRow(), 6);
     EXPECT_EQ(Sheet().TopRow(), 2);
-    EXPECT_EQ(Sheet().VScroll1()->value(), 1);
+    EXPECT_EQ(Sheet().scrollBar()->value(), 1);
     // Up scrolls back while the top row is above row 1, and stops at row 1.
     for (int i = 0; i < 7; ++i)
         Key(Qt::Key_Up);
@@ -129,14 +130,14 @@ TEST_F(WorksheetTest, ProgramMoveShowsParenthesisedNegativeWithMinus) {
 TEST_F(WorksheetTest, InsertAndRemoveRows) {
     EnterAll({"1", "2", "3", "4"});
     Sheet().MoveTo(4, 0);
-    QTest::mouseClick(Sheet().Gridbutton(0), Qt::LeftButton);
+    QTest::mouseClick(Sheet().insertRowButton(), Qt::LeftButton);
     EXPECT_EQ(Sheet().Rows(), 104);
-    EXPECT_EQ(Sheet().VScroll1()->maximum(), 104);
+    EXPECT_EQ(Sheet().scrollBar()->maximum(), 104);
     EXPECT_EQ(Sheet().CurrentRow(), 4);
     EXPECT_EQ(Sheet().CellText(4, 0), "");
     EXPECT_EQ(Sheet().CellText(5, 0), "4.00");
 
-    QTest::mouseClick(Sheet().Gridbutton(1), Qt::LeftButton);
+    QTest::mouseClick(Sheet().removeRowButton(), Qt::LeftButton);
     EXPECT_EQ(Sheet().Rows(), 103);
     EXPECT_EQ(Sheet().CellText(4, 0), "4.00");
     EXPECT_EQ(Entry()->text(), "4.00");
@@ -156,29 +157,29 @@ TEST_F(WorksheetTest, AnalysesGiveTheKnownAnswers) {
     ChooseAnnual();
     Fill(QStringLiteral("300"), QStringLiteral("4"), QStringLiteral("10"));
     Sheet().MoveTo(2, 0);
-    Press(5);
+    Press(Analysis::Irr);
     EXPECT_EQ(Result(), "IRR = 7.71% per annum");
     EXPECT_EQ(Sheet().CellText(1, 1), "1");  // the missing count written back
     EXPECT_EQ(Sheet().CurrentRow(), 2);      // back on the user's cell
-    Press(6);
+    Press(Analysis::Npv);
     EXPECT_EQ(Result(), "Present value = ($49.04)");
-    Press(7);
+    Press(Analysis::Fv);
     EXPECT_EQ(Result(), "Future value = ($71.80)");
-    Press(8);
+    Press(Analysis::Total);
     EXPECT_EQ(Result(), "Undiscounted total = $200.00");
     EXPECT_EQ(Sheet().CurrentRow(), 102);
     EXPECT_EQ(Sheet().CurrentColumn(), 1);
     EXPECT_TRUE(platform.messages.empty());
 
     QTest::mouseClick(Control(QStringLiteral("Termsoption(3)")), Qt::LeftButton);
-    Press(5);
+    Press(Analysis::Irr);
     EXPECT_EQ(Result(), "IRR = 92.57% per annum");
 }
 
 TEST_F(WorksheetTest, PaybackTableShowsOverTheTape) {
     ChooseAnnual();
     Fill(QStringLiteral("400"), QStringLiteral("4"), QStringLiteral("10"));
-    Press(9);
+    Press(Analysis::Payback);
     auto* table = Control<QTableWidget>(QStringLiteral("PBGrid"));
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Year");
@@ -190,14 +191,14 @@ TEST_F(WorksheetTest, PaybackTableShowsOverTheTape) {
     EXPECT_EQ(values, (QStringList{"0:-1000", "1:-636", "2:-306", "3:-5", "4:268"}));
     EXPECT_EQ(platform.busyPointerLog, (std::vector<bool>{true, false}));
 
-    Press(5);  // every analysis hides the table first
+    Press(Analysis::Irr);  // every analysis hides the table first
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(Result(), "IRR = 21.86% per annum");
 }
 
 TEST_F(WorksheetTest, PaybackWithoutARateAsksForOne) {
     Fill(QStringLiteral("400"), QStringLiteral("4"), QString());
-    Press(9);
+    Press(Analysis::Payback);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Enter Interest Rate.");
     EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("Field(5)")));
@@ -206,7 +207,7 @@ TEST_F(WorksheetTest, PaybackWithoutARateAsksForOne) {
 
 TEST_F(WorksheetTest, OneSignOnlyAsksForBoth) {
     EnterAll({QStringLiteral("500")});
-    Press(5);
+    Press(Analysis::Irr);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text,
               "You must enter at least one negative amount and one positive amount.");
@@ -218,7 +219,7 @@ TEST_F(WorksheetTest, OneSignOnlyAsksForBoth) {
 TEST_F(WorksheetTest, UnreadableCellGivesDescriptionThenZero) {
     EnterAll({QStringLiteral("-1000"), QStringLiteral("300")});
     Sheet().SetCellText(3, 0, QStringLiteral("abc"));
-    Press(5);
+    Press(Analysis::Irr);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(Result(), "IRR = 0.00% per annum");
@@ -230,16 +231,16 @@ TEST_F(WorksheetTest, TooManyRowsForTheFlowTable) {
     for (int i = 0; i < 3; ++i)
         Sheet().InsertRow();  // 105 data rows
     TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
-    Press(6);
+    Press(Analysis::Npv);
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(Result(), "Present value = $0.00");
-    Press(8);
+    Press(Analysis::Total);
     EXPECT_EQ(Result(), "Undiscounted total = ($700.00)");
 }
 
 TEST_F(WorksheetTest, HugeRepeatCountIsRefusedNotListed) {
     Fill(QStringLiteral("400"), QStringLiteral("99999999"), QStringLiteral("10"));
-    Press(9);
+    Press(Analysis::Payback);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
     EXPECT_EQ(platform.busyPointerLog, (std::vector<bool>{true, false}));

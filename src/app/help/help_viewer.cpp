@@ -47,8 +47,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* panes = new QSplitter(Qt::Horizontal, this);
     panes->setObjectName(QStringLiteral("Helppanes"));
     panes->setChildrenCollapsible(false);
-    panes->addWidget(contents_);
-    panes->addWidget(browser_);
+    panes->addWidget(contentsList_);
+    panes->addWidget(pageView_);
     panes->setStretchFactor(1, 1);
     panes->setSizes({220, 600});
     layout->addWidget(panes, 1);
@@ -71,33 +71,33 @@ void HelpViewer::buildButtons() {
 }
 
 void HelpViewer::buildPanes() {
-    contents_ = new QTreeWidget(this);
-    NameControl(contents_, QStringLiteral("Helpcontents"));
-    contents_->setHeaderLabel(QStringLiteral("Contents"));
-    contents_->header()->setSectionsClickable(false);
-    contents_->setRootIsDecorated(true);
-    contents_->setMinimumWidth(140);
+    contentsList_ = new QTreeWidget(this);
+    NameControl(contentsList_, QStringLiteral("Helpcontents"));
+    contentsList_->setHeaderLabel(QStringLiteral("Contents"));
+    contentsList_->header()->setSectionsClickable(false);
+    contentsList_->setRootIsDecorated(true);
+    contentsList_->setMinimumWidth(140);
 
-    browser_ = new QTextBrowser(this);
-    NameControl(browser_, QStringLiteral("Helptext"));
-    browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(false);
-    browser_->setFont(SansFont(9.75, false));
+    pageView_ = new QTextBrowser(this);
+    NameControl(pageView_, QStringLiteral("Helptext"));
+    pageView_->setOpenLinks(true);
+    pageView_->setOpenExternalLinks(false);
+    pageView_->setFont(SansFont(9.75, false));
 
-    connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(backButton_, &QPushButton::clicked, pageView_, &QTextBrowser::backward);
+    connect(forwardButton_, &QPushButton::clicked, pageView_, &QTextBrowser::forward);
     connect(homeButton_, &QPushButton::clicked, this, &HelpViewer::goHome);
-    connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QWidget::setEnabled);
-    connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QWidget::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::selectContentsEntry);
+    connect(pageView_, &QTextBrowser::backwardAvailable, backButton_, &QWidget::setEnabled);
+    connect(pageView_, &QTextBrowser::forwardAvailable, forwardButton_, &QWidget::setEnabled);
+    connect(pageView_, &QTextBrowser::sourceChanged, this, &HelpViewer::selectContentsEntry);
     // Moving through the list with the arrow keys reads the sections one by one;
     // a click on the entry already selected goes back to its heading.
-    connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    connect(contentsList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item != nullptr) {
             openTopic(item->data(0, kAnchorRole).toString());
         }
     });
-    connect(contents_, &QTreeWidget::itemClicked, this,
+    connect(contentsList_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { openTopic(item->data(0, kAnchorRole).toString()); });
 }
 
@@ -125,9 +125,9 @@ void HelpViewer::loadFile(const QString& path) {
     file.close();
 
     fileUrl_ = QUrl::fromLocalFile(info.absoluteFilePath());
-    browser_->setSource(fileUrl_, QTextDocument::HtmlResource);
+    pageView_->setSource(fileUrl_, QTextDocument::HtmlResource);
     // The guide's start is the way home; nothing before it to go back to.
-    browser_->clearHistory();
+    pageView_->clearHistory();
     homeButton_->setEnabled(true);
     buildContents();
 }
@@ -135,21 +135,21 @@ void HelpViewer::loadFile(const QString& path) {
 void HelpViewer::showProblem(const QString& text) {
     fileUrl_.clear();
     anchors_.clear();
-    contents_->clear();
-    browser_->setHtml(QStringLiteral("<h2>Quorvex Help</h2><p>%1</p><p>The guide is the file "
-                                     "quorvex.hlp beside the program; install the program "
-                                     "again to restore it.</p>")
-                          .arg(text.toHtmlEscaped()));
-    browser_->clearHistory();
+    contentsList_->clear();
+    pageView_->setHtml(QStringLiteral("<h2>Quorvex Help</h2><p>%1</p><p>The guide is the file "
+                                      "quorvex.hlp beside the program; install the program "
+                                      "again to restore it.</p>")
+                           .arg(text.toHtmlEscaped()));
+    pageView_->clearHistory();
     homeButton_->setEnabled(false);
 }
 
 void HelpViewer::buildContents() {
-    const QSignalBlocker quiet(contents_);
-    contents_->clear();
+    const QSignalBlocker quiet(contentsList_);
+    contentsList_->clear();
     anchors_.clear();
     QTreeWidgetItem* section = nullptr;
-    for (QTextBlock block = browser_->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = pageView_->document()->begin(); block.isValid(); block = block.next()) {
         QStringList names;
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             names += piece.fragment().charFormat().anchorNames();
@@ -162,7 +162,7 @@ void HelpViewer::buildContents() {
         if ((level != 2 && level != 3) || names.isEmpty()) {
             continue;
         }
-        auto* item = (level == 2 || section == nullptr) ? new QTreeWidgetItem(contents_)
+        auto* item = (level == 2 || section == nullptr) ? new QTreeWidgetItem(contentsList_)
                                                         : new QTreeWidgetItem(section);
         item->setText(0, block.text().simplified());
         item->setData(0, kAnchorRole, names.front());
@@ -170,7 +170,7 @@ void HelpViewer::buildContents() {
             section = item;
         }
     }
-    contents_->expandAll();
+    contentsList_->expandAll();
 }
 
 void HelpViewer::openTopic(const QString& topic) {
@@ -179,28 +179,28 @@ void HelpViewer::openTopic(const QString& topic) {
     }
     QUrl url = fileUrl_;
     url.setFragment(topic);
-    browser_->setSource(url);
+    pageView_->setSource(url);
 }
 
 void HelpViewer::goHome() {
     if (!HasFile()) {
         return;
     }
-    browser_->setSource(fileUrl_);
-    browser_->verticalScrollBar()->setValue(0);
+    pageView_->setSource(fileUrl_);
+    pageView_->verticalScrollBar()->setValue(0);
 }
 
 void HelpViewer::selectContentsEntry(const QUrl& source) {
-    const QSignalBlocker quiet(contents_);
+    const QSignalBlocker quiet(contentsList_);
     const QString anchor = source.fragment();
-    for (QTreeWidgetItemIterator it(contents_); *it != nullptr; ++it) {
+    for (QTreeWidgetItemIterator it(contentsList_); *it != nullptr; ++it) {
         if (!anchor.isEmpty() && (*it)->data(0, kAnchorRole).toString() == anchor) {
-            contents_->setCurrentItem(*it);
+            contentsList_->setCurrentItem(*it);
             return;
         }
     }
-    contents_->clearSelection();
-    contents_->setCurrentItem(nullptr);
+    contentsList_->clearSelection();
+    contentsList_->setCurrentItem(nullptr);
 }
 
 bool HelpViewer::event(QEvent* event) {

@@ -32,11 +32,11 @@ public:
     // Whether a help file is shown (false while the missing-file page is up).
     bool HasFile() const { return !fileUrl_.isEmpty(); }
 
-    QTextBrowser* Helptext() const { return browser_; }
-    QTreeWidget* Contents() const { return contents_; }
-    QPushButton* Backbutton() const { return backButton_; }
-    QPushButton* Forwardbutton() const { return forwardButton_; }
-    QPushButton* Homebutton() const { return homeButton_; }
+    QTextBrowser* pageView() const { return pageView_; }
+    QTreeWidget* contentsList() const { return contentsList_; }
+    QPushButton* backButton() const { return backButton_; }
+    QPushButton* forwardButton() const { return forwardButton_; }
+    QPushButton* homeButton() const { return homeButton_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -54,8 +54,8 @@ private:
     void goHome();
     void selectContentsEntry(const QUrl& source);
 
-    QTextBrowser* browser_ = nullptr;
-    QTreeWidget* contents_ = nullptr;
+    QTextBrowser* pageView_ = nullptr;
+    QTreeWidget* contentsList_ = nullptr;
     QPushButton* backButton_ = nullptr;
     QPushButton* forwardButton_ = nullptr;
     QPushButton* homeButton_ = nullptr;

@@ -62,14 +62,14 @@ SupportWindow::SupportWindow(QSize screenSize, QWidget* parent) : QDialog(parent
 }
 
 void SupportWindow::buildNotice() {
-    label1_ = new QLabel(this);
-    NameControl(label1_, QStringLiteral("Label1"));
-    PlaceTwips(label1_, 180, 150, 8235, 3645);
-    label1_->setFont(SansFont(9.75, true));
-    label1_->setTextFormat(Qt::PlainText);
-    label1_->setWordWrap(true);
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_->setText(SupportNotice());
+    noticeLabel_ = new QLabel(this);
+    NameControl(noticeLabel_, QStringLiteral("Label1"));
+    PlaceTwips(noticeLabel_, 180, 150, 8235, 3645);
+    noticeLabel_->setFont(SansFont(9.75, true));
+    noticeLabel_->setTextFormat(Qt::PlainText);
+    noticeLabel_->setWordWrap(true);
+    noticeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noticeLabel_->setText(SupportNotice());
 }
 
 void SupportWindow::buildCloseButton() {

@@ -33,14 +33,14 @@ public:
     // `screenSize` is the screen's size in pixels, for centring.
     explicit SupportWindow(QSize screenSize, QWidget* parent = nullptr);
 
-    QLabel* Label1() const { return label1_; }
-    QPushButton* Closebutton() const { return closeButton_; }
+    QLabel* noticeLabel() const { return noticeLabel_; }
+    QPushButton* closeButton() const { return closeButton_; }
 
 private:
     void buildNotice();
     void buildCloseButton();
 
-    QLabel* label1_ = nullptr;
+    QLabel* noticeLabel_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
 

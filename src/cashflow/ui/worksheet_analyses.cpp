@@ -38,7 +38,7 @@ WorksheetAnalyses::WorksheetAnalyses(Platform& platform, SolverCommands& solver,
       periodsLabel_(periodsLabel),
       paybackTable_(paybackTable) {}
 
-void WorksheetAnalyses::Run(int button) {
+void WorksheetAnalyses::Run(Analysis analysis) {
     double worksheetRate = 0;
     try {
         worksheetRate = solver_.ReadSolverFields().worksheetRatePerPeriod;
@@ -46,15 +46,29 @@ void WorksheetAnalyses::Run(int button) {
         solver_.ShowFailure(error.what());
         return;
     }
-    switch (button) {
-        case 8:
+    // A worksheet that could not be read gives the zero answer.
+    switch (analysis) {
+        case Analysis::Irr:
+            flowAnalysis([this](const cashflow::Worksheet* sheet) { return irrLine(sheet); });
+            break;
+        case Analysis::Npv:
+            flowAnalysis([worksheetRate](const cashflow::Worksheet* sheet) {
+                return cashflow::PresentValueLine(
+                    sheet != nullptr ? cashflow::NetPresentValue(*sheet, worksheetRate)
+                                     : Currency());
+            });
+            break;
+        case Analysis::Fv:
+            flowAnalysis([worksheetRate](const cashflow::Worksheet* sheet) {
+                return cashflow::FutureValueLine(
+                    sheet != nullptr ? cashflow::FutureValue(*sheet, worksheetRate) : Currency());
+            });
+            break;
+        case Analysis::Total:
             total();
             break;
-        case 9:
+        case Analysis::Payback:
             payback(worksheetRate);
-            break;
-        default:
-            flowAnalysis(button, worksheetRate);
             break;
     }
 }
@@ -63,15 +77,8 @@ void WorksheetAnalyses::showLine(const std::string& line) {
     resultBox_->setText(QString::fromStdString(line));
 }
 
-void WorksheetAnalyses::returnToCell(int row, int column) {
-    worksheet_.MoveTo(row, column);
-    // Showing the cell again also when the move changed nothing.
-    worksheet_.Inputfield()->setText(QString::fromStdString(
-        cashflow::EntryTextForCell(worksheet_.CellText(row, column).toStdString())));
-    worksheet_.Inputfield()->setFocus(Qt::OtherFocusReason);
-}
-
-void WorksheetAnalyses::flowAnalysis(int button, double worksheetRate) {
+void WorksheetAnalyses::flowAnalysis(
+    const std::function<std::string(const cashflow::Worksheet*)>& answer) {
     const int row = worksheet_.CurrentRow();
     const int column = worksheet_.CurrentColumn();
     cashflow::Worksheet sheet;
@@ -89,36 +96,25 @@ void WorksheetAnalyses::flowAnalysis(int button, double worksheetRate) {
     }
 
     try {
-        switch (button) {
-            case 5: {
-                if (!read) {
-                    showLine(cashflow::IrrLine(0));
-                    break;
-                }
-                const cashflow::IrrResult irr =
-                    cashflow::InternalRateOfReturn(sheet, options_.PeriodsPerYear());
-                if (irr.needBothSigns) {
-                    platform_.Beep();
-                    platform_.ShowMessage(Text(cashflow::kNeedBothSignsText),
-                                          Text(cashflow::kNeedBothSignsTitle),
-                                          MessageIcon::Exclamation, MessageButtons::Ok);
-                }
-                showLine(irr.line);
-                break;
-            }
-            case 6:
-                showLine(cashflow::PresentValueLine(
-                    read ? cashflow::NetPresentValue(sheet, worksheetRate) : Currency()));
-                break;
-            default:
-                showLine(cashflow::FutureValueLine(
-                    read ? cashflow::FutureValue(sheet, worksheetRate) : Currency()));
-                break;
-        }
+        showLine(answer(read ? &sheet : nullptr));
     } catch (const CalcError& error) {
         solver_.ShowFailure(error.what());
     }
-    returnToCell(row, column);
+    worksheet_.ReturnTo(row, column);
+}
+
+std::string WorksheetAnalyses::irrLine(const cashflow::Worksheet* sheet) {
+    if (sheet == nullptr)
+        return cashflow::IrrLine(0);
+    const cashflow::IrrResult irr =
+        cashflow::InternalRateOfReturn(*sheet, options_.periodsPerYear());
+    if (irr.needBothSigns) {
+        platform_.Beep();
+        platform_.ShowMessage(Text(cashflow::kNeedBothSignsText),
+                              Text(cashflow::kNeedBothSignsTitle), MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+    }
+    return irr.line;
 }
 
 void WorksheetAnalyses::total() {
@@ -132,11 +128,10 @@ void WorksheetAnalyses::total() {
 }
 
 void WorksheetAnalyses::payback(double worksheetRate) {
-    QLineEdit* rateField = worksheet_.Field5();
-    if (rateField->text().trimmed().isEmpty()) {
+    if (!worksheet_.HasRate()) {
         platform_.ShowMessage(Text(cashflow::kEnterRateText), {}, MessageIcon::Exclamation,
                               MessageButtons::Ok);
-        rateField->setFocus(Qt::OtherFocusReason);
+        worksheet_.rateField()->setFocus(Qt::OtherFocusReason);
         return;
     }
 

@@ -4,7 +4,10 @@
 // reads the worksheet, and writes one line into the result box (the payback
 // table instead fills its own grid over the tape panel).
 
+#include <functional>
 #include <string>
+
+#include "cashflow/ui/worksheet_panel.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +18,6 @@ namespace quorvex {
 class Platform;
 class PeriodOptions;
 class SolverCommands;
-class WorksheetPanel;
 
 class WorksheetAnalyses {
 public:
@@ -23,15 +25,16 @@ public:
                       WorksheetPanel& worksheet, QLineEdit* resultBox, QLabel* periodsLabel,
                       QTableWidget* paybackTable);
 
-    // Button(5)..Button(9): IRR, NPV, FV, Total, Payback.
-    void Run(int button);
+    void Run(Analysis analysis);
 
 private:
-    void flowAnalysis(int button, double worksheetRate);
+    // IRR, NPV and FV: reads the worksheet, writes back the counts it filled
+    // in, shows the line that `answer` gives for the worksheet read (nullptr
+    // when it could not be read) and goes back to the user's cell.
+    void flowAnalysis(const std::function<std::string(const cashflow::Worksheet*)>& answer);
+    std::string irrLine(const cashflow::Worksheet* sheet);
     void total();
     void payback(double worksheetRate);
-    // After IRR, NPV and FV the worksheet goes back to the user's cell.
-    void returnToCell(int row, int column);
     void showLine(const std::string& line);
 
     Platform& platform_;

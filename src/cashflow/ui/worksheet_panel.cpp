@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "tvm/ui/field_entry.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/twips.h"
@@ -16,9 +17,7 @@ namespace quorvex {
 
 WorksheetPanel::WorksheetPanel(Platform& platform, QWidget* parent)
     : QGroupBox(QStringLiteral("Irregular Cash Flow"), parent), platform_(platform) {
-    NameControl(this, QStringLiteral("CFlowpanel"));
-    SetBackground(this, kLightGrey);
-    SetTextColour(this, kDarkBlue);
+    StylePanel(this, QStringLiteral("CFlowpanel"));
     buildEntry();
     buildGrid();
     buildAnalysisColumn();
@@ -26,18 +25,15 @@ WorksheetPanel::WorksheetPanel(Platform& platform, QWidget* parent)
 }
 
 void WorksheetPanel::buildEntry() {
-    inputField_ = new QLineEdit(this);
-    NameControl(inputField_, QStringLiteral("Inputfield"));
-    PlaceTwips(inputField_, 120, 255, 1440, 300);
-    inputField_->setAlignment(Qt::AlignRight);
-    inputField_->setProperty("tag", QStringLiteral("Special"));
-    SetBackground(inputField_, kWhite);
+    entryLine_ = new QLineEdit(this);
+    NameControl(entryLine_, QStringLiteral("Inputfield"));
+    PlaceTwips(entryLine_, 120, 255, 1440, 300);
+    entryLine_->setAlignment(Qt::AlignRight);
+    entryLine_->setProperty("tag", QStringLiteral("Special"));
+    SetBackground(entryLine_, kWhite);
 
-    periodBox_ = new QLabel(QStringLiteral("Period 0"), this);
-    NameControl(periodBox_, QStringLiteral("Periodbox"));
-    PlaceTwips(periodBox_, 1620, 300, 1000, 225);
-    periodBox_->setFont(SansFont(8.25, false));
-    SetTextColour(periodBox_, kBlack);
+    periodLabel_ = MakeCaption(this, QStringLiteral("Period 0"), QStringLiteral("Periodbox"),
+                               {1620, 300, 1000, 225});
 }
 
 void WorksheetPanel::buildGrid() {
@@ -67,22 +63,21 @@ void WorksheetPanel::buildGrid() {
     scrollBar_->setPageStep(4);
     scrollBar_->setSingleStep(1);
 
-    const std::array<QString, 2> captions = {QStringLiteral("In&sert"), QStringLiteral("Rem&ove")};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(captions[i], this);
-        NameControl(button, QStringLiteral("Gridbutton"), i);
-        PlaceTwips(button, 120 + 1140 * i, 2160, 1095, 330);
-        button->setEnabled(false);
-        gridButtons_[i] = button;
-    }
+    insertRowButton_ = makeRowButton(QStringLiteral("In&sert"), 0);
+    removeRowButton_ = makeRowButton(QStringLiteral("Rem&ove"), 1);
+}
+
+QPushButton* WorksheetPanel::makeRowButton(const QString& caption, int place) {
+    auto* button = new QPushButton(caption, this);
+    NameControl(button, QStringLiteral("Gridbutton"), place);
+    PlaceTwips(button, 120 + 1140 * place, 2160, 1095, 330);
+    button->setEnabled(false);
+    return button;
 }
 
 void WorksheetPanel::buildAnalysisColumn() {
-    rateLabel_ = new QLabel(QStringLiteral("Annual %"), this);
-    NameControl(rateLabel_, QStringLiteral("Thelabel"), 5);
-    PlaceTwips(rateLabel_, 2550, 255, 1605, 225);
-    rateLabel_->setFont(SansFont(8.25, false));
-    SetTextColour(rateLabel_, kBlack);
+    rateLabel_ = MakeCaption(this, QStringLiteral("Annual %"),
+                             IndexedName(QStringLiteral("Thelabel"), 5), {2550, 255, 1605, 225});
 
     rateField_ = new QLineEdit(this);
     NameControl(rateField_, QStringLiteral("Field"), 5);
@@ -90,20 +85,29 @@ void WorksheetPanel::buildAnalysisColumn() {
     SetBackground(rateField_, kLightGrey);
     rateLabel_->setBuddy(rateField_);
 
-    // Top to bottom: IRR, NPV, FV, Payback, Total (Button 5, 6, 7, 9, 8).
+    // Top to bottom: IRR, NPV, FV, Payback, Total. The buttons' names go on
+    // from the solve buttons' Button(0)..Button(4).
     struct ButtonPlace {
-        int index;
+        Analysis analysis;
+        int nameIndex;
         const char* caption;
     };
-    const std::array<ButtonPlace, 5> column = {
-        {{5, "I&RR"}, {6, "&NPV"}, {7, "&FV"}, {9, "&Payback"}, {8, "&Total"}}};
+    const std::array<ButtonPlace, 5> column = {{{Analysis::Irr, 5, "I&RR"},
+                                                {Analysis::Npv, 6, "&NPV"},
+                                                {Analysis::Fv, 7, "&FV"},
+                                                {Analysis::Payback, 9, "&Payback"},
+                                                {Analysis::Total, 8, "&Total"}}};
     for (int row = 0; row < 5; ++row) {
-        auto* button = new QPushButton(QString::fromLatin1(column[row].caption), this);
-        NameControl(button, QStringLiteral("Button"), column[row].index);
+        const ButtonPlace& place = column[std::size_t(row)];
+        auto* button = new QPushButton(QString::fromLatin1(place.caption), this);
+        NameControl(button, QStringLiteral("Button"), place.nameIndex);
         PlaceTwips(button, 2550, 855 + 330 * row, 1605, 300);
         button->setEnabled(false);
-        buttons_[column[row].index - 5] = button;
+        analysisButtons_[static_cast<std::size_t>(place.analysis)] = button;
     }
+    // The rate field follows the entry rules of the solver's fields.
+    new FieldEntryRules(rateField_, rateLabel_, false,
+                        [this](QLineEdit* focused) { emit fieldFocused(focused); });
 }
 
 void WorksheetPanel::SetUpGrid() {
@@ -121,8 +125,12 @@ void WorksheetPanel::SetUpGrid() {
     grid_->setHorizontalHeaderItem(0, amount);
     grid_->setHorizontalHeaderItem(1, count);
     grid_->setCurrentCell(0, 0);
-    inputField_->clear();
+    entryLine_->clear();
     settingUp_ = false;
+}
+
+bool WorksheetPanel::HasRate() const {
+    return !rateField_->text().trimmed().isEmpty();
 }
 
 int WorksheetPanel::Rows() const {

@@ -24,6 +24,11 @@ namespace quorvex {
 
 class Platform;
 
+// The worksheet's analyses, one button each.
+enum class Analysis { Irr, Npv, Fv, Total, Payback };
+inline constexpr std::array<Analysis, 5> kAnalyses = {Analysis::Irr, Analysis::Npv, Analysis::Fv,
+                                                      Analysis::Total, Analysis::Payback};
+
 class WorksheetPanel : public QGroupBox {
     Q_OBJECT
 
@@ -33,15 +38,23 @@ public:
 
     WorksheetPanel(Platform& platform, QWidget* parent);
 
-    QLineEdit* Inputfield() const { return inputField_; }
-    QLabel* Periodbox() const { return periodBox_; }
-    QTableWidget* CFGrid() const { return grid_; }
-    QScrollBar* VScroll1() const { return scrollBar_; }
-    QPushButton* Gridbutton(int index) const { return gridButtons_.at(index); }
-    QLabel* Thelabel5() const { return rateLabel_; }
-    QLineEdit* Field5() const { return rateField_; }
-    // Button(5)..Button(9): IRR, NPV, FV, Total, Payback.
-    QPushButton* Button(int index) const { return buttons_.at(index - 5); }
+    // The line through which the current cell is edited.
+    QLineEdit* entryLine() const { return entryLine_; }
+    // "Period n" beside the entry line.
+    QLabel* periodLabel() const { return periodLabel_; }
+    QTableWidget* grid() const { return grid_; }
+    QScrollBar* scrollBar() const { return scrollBar_; }
+    QPushButton* insertRowButton() const { return insertRowButton_; }
+    QPushButton* removeRowButton() const { return removeRowButton_; }
+    QLabel* rateLabel() const { return rateLabel_; }
+    // The annual rate the analyses discount at.
+    QLineEdit* rateField() const { return rateField_; }
+    QPushButton* analysisButton(Analysis analysis) const {
+        return analysisButtons_.at(static_cast<std::size_t>(analysis));
+    }
+
+    // Whether the rate field holds a rate: NPV, FV and the payback table need one.
+    bool HasRate() const;
 
     // The grid's start-up set-up: rows, column widths, headings, the current
     // cell; the grid's own reactions stay silent meanwhile.
@@ -54,6 +67,9 @@ public:
     int CurrentRow() const;
     int CurrentColumn() const;
     void MoveTo(int row, int column);
+    // Moves to the cell and shows it in the entry line even when the move
+    // changed nothing, with the focus in the entry line.
+    void ReturnTo(int row, int column);
     // The first visible data row.
     int TopRow() const;
     QString CellText(int row, int column) const;
@@ -70,12 +86,17 @@ public:
     // Disables the analysis and row buttons until the entry line's next visit.
     void DisableCommands();
 
+signals:
+    // The rate field took the focus.
+    void fieldFocused(QLineEdit* field);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildEntry();
     void buildGrid();
+    QPushButton* makeRowButton(const QString& caption, int place);
     void buildAnalysisColumn();
     void wireReactions();
 
@@ -85,6 +106,8 @@ private:
     void onEntryChanged(const QString& text);
     void onScrolled(int value);
     void onEntryFocused();
+    // Enables NPV and FV exactly when there is a rate.
+    void followRate();
     // Enter and the arrow keys.
     void onEnter();
     void onArrow(bool down);
@@ -97,14 +120,16 @@ private:
 
     Platform& platform_;
     bool settingUp_ = false;
-    QLineEdit* inputField_ = nullptr;
-    QLabel* periodBox_ = nullptr;
+    QLineEdit* entryLine_ = nullptr;
+    QLabel* periodLabel_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
-    std::array<QPushButton*, 2> gridButtons_{};
+    QPushButton* insertRowButton_ = nullptr;
+    QPushButton* removeRowButton_ = nullptr;
     QLabel* rateLabel_ = nullptr;
     QLineEdit* rateField_ = nullptr;
-    std::array<QPushButton*, 5> buttons_{};
+    // In the order of Analysis.
+    std::array<QPushButton*, 5> analysisButtons_{};
 };
 
 }  // namespace quorvex

@@ -29,33 +29,34 @@ void WorksheetPanel::wireReactions() {
     connect(grid_, &QTableWidget::currentCellChanged, this, &WorksheetPanel::onCurrentCellChanged);
     connect(grid_, &QTableWidget::itemSelectionChanged, this, &WorksheetPanel::onSelectionChanged);
     connect(grid_, &QTableWidget::cellClicked, this, &WorksheetPanel::onGridClicked);
-    connect(inputField_, &QLineEdit::textChanged, this, &WorksheetPanel::onEntryChanged);
+    connect(entryLine_, &QLineEdit::textChanged, this, &WorksheetPanel::onEntryChanged);
     connect(scrollBar_, &QScrollBar::valueChanged, this, &WorksheetPanel::onScrolled);
-    connect(gridButtons_[0], &QPushButton::clicked, this, &WorksheetPanel::InsertRow);
-    connect(gridButtons_[1], &QPushButton::clicked, this, &WorksheetPanel::RemoveRow);
-    inputField_->installEventFilter(this);
+    connect(insertRowButton_, &QPushButton::clicked, this, &WorksheetPanel::InsertRow);
+    connect(removeRowButton_, &QPushButton::clicked, this, &WorksheetPanel::RemoveRow);
+    connect(rateField_, &QLineEdit::textChanged, this, &WorksheetPanel::followRate);
+    entryLine_->installEventFilter(this);
 }
 
 void WorksheetPanel::onCurrentCellChanged() {
     if (settingUp_)
         return;
-    inputField_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
-    inputField_->setFocus(Qt::OtherFocusReason);
+    entryLine_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
+    entryLine_->setFocus(Qt::OtherFocusReason);
 }
 
 void WorksheetPanel::onSelectionChanged() {
     if (settingUp_)
         return;
-    inputField_->setText(CellText(CurrentRow(), CurrentColumn()));
+    entryLine_->setText(CellText(CurrentRow(), CurrentColumn()));
     scrollBar_->setValue(TopRow() - 1);
     if (CurrentRow() > 0)
-        periodBox_->setText(QStringLiteral("Period %1").arg(CurrentRow() - 1));
+        periodLabel_->setText(QStringLiteral("Period %1").arg(CurrentRow() - 1));
 }
 
 void WorksheetPanel::onGridClicked() {
-    inputField_->setText(CellText(CurrentRow(), CurrentColumn()));
+    entryLine_->setText(CellText(CurrentRow(), CurrentColumn()));
     scrollBar_->setValue(TopRow() - 1);
-    inputField_->setFocus(Qt::MouseFocusReason);
+    entryLine_->setFocus(Qt::MouseFocusReason);
 }
 
 void WorksheetPanel::onEntryChanged(const QString& text) {
@@ -80,22 +81,25 @@ void WorksheetPanel::scrollBy(int rows) {
 
 void WorksheetPanel::onEntryFocused() {
     // The first visit to the worksheet makes its analyses available.
-    if (Button(5)->isEnabled())
+    if (analysisButton(Analysis::Irr)->isEnabled())
         return;
-    for (int index : {5, 8, 9})
-        Button(index)->setEnabled(true);
-    for (QPushButton* button : gridButtons_)
-        button->setEnabled(true);
-    if (!rateField_->text().isEmpty()) {
-        Button(6)->setEnabled(true);
-        Button(7)->setEnabled(true);
-    }
+    for (Analysis analysis : {Analysis::Irr, Analysis::Total, Analysis::Payback})
+        analysisButton(analysis)->setEnabled(true);
+    insertRowButton_->setEnabled(true);
+    removeRowButton_->setEnabled(true);
+    followRate();
+}
+
+void WorksheetPanel::followRate() {
+    const bool hasRate = HasRate();
+    analysisButton(Analysis::Npv)->setEnabled(hasRate);
+    analysisButton(Analysis::Fv)->setEnabled(hasRate);
 }
 
 bool WorksheetPanel::entryIsAcceptable() {
-    if (cashflow::IsAcceptableEntry(inputField_->text().toStdString()))
+    if (cashflow::IsAcceptableEntry(entryLine_->text().toStdString()))
         return true;
-    inputField_->setFocus(Qt::OtherFocusReason);
+    entryLine_->setFocus(Qt::OtherFocusReason);
     platform_.Beep();
     platform_.ShowMessage(QStringLiteral("Invalid entry"), {}, MessageIcon::Exclamation,
                           MessageButtons::Ok);
@@ -103,7 +107,7 @@ bool WorksheetPanel::entryIsAcceptable() {
 }
 
 void WorksheetPanel::showCurrentCell() {
-    inputField_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
+    entryLine_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
 }
 
 void WorksheetPanel::selectCurrentCell() {
@@ -148,13 +152,19 @@ void WorksheetPanel::onArrow(bool down) {
     applyMove(cashflow::ArrowMove(down, CurrentRow(), CurrentColumn(), Rows(), TopRow()));
 }
 
+void WorksheetPanel::ReturnTo(int row, int column) {
+    MoveTo(row, column);
+    showCurrentCell();
+    entryLine_->setFocus(Qt::OtherFocusReason);
+}
+
 void WorksheetPanel::InsertRow() {
     const int row = CurrentRow();
     const int column = CurrentColumn();
     grid_->insertRow(row - 1);
     MoveTo(row, column);
     scrollBar_->setMaximum(Rows());
-    inputField_->setFocus(Qt::OtherFocusReason);
+    entryLine_->setFocus(Qt::OtherFocusReason);
     selectCurrentCell();
     showCurrentCell();
 }
@@ -183,18 +193,18 @@ void WorksheetPanel::ClearCells() {
     selectCurrentCell();
     // The grid's own reactions may not run when row 1 was already current.
     onSelectionChanged();
-    inputField_->clear();
+    entryLine_->clear();
 }
 
 void WorksheetPanel::DisableCommands() {
-    for (QPushButton* button : buttons_)
+    for (QPushButton* button : analysisButtons_)
         button->setEnabled(false);
-    for (QPushButton* button : gridButtons_)
-        button->setEnabled(false);
+    insertRowButton_->setEnabled(false);
+    removeRowButton_->setEnabled(false);
 }
 
 bool WorksheetPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != inputField_)
+    if (watched != entryLine_)
         return QGroupBox::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         onEntryFocused();

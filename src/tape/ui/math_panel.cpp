@@ -29,61 +29,49 @@ const QString MathPanel::kInstructionsText = QStringLiteral(
 
 MathPanel::MathPanel(Platform& platform, QWidget* parent)
     : QGroupBox(QStringLiteral("Math"), parent), platform_(platform) {
-    NameControl(this, QStringLiteral("Mathpanel"));
-    SetBackground(this, kLightGrey);
-    SetTextColour(this, kDarkBlue);
+    StylePanel(this, QStringLiteral("Mathpanel"));
     buildTape();
     buildEntry();
     buildLowerArea();
 }
 
 void MathPanel::buildTape() {
-    papertape_ = new QListWidget(this);
-    NameControl(papertape_, QStringLiteral("Papertape"));
-    PlaceTwips(papertape_, 120, 240, 3375, 1935);
-    papertape_->setFont(SansFont(8.25, false));
-    papertape_->setSortingEnabled(false);
-    SetBackground(papertape_, kLightGrey);
+    tapeList_ = new QListWidget(this);
+    NameControl(tapeList_, QStringLiteral("Papertape"));
+    PlaceTwips(tapeList_, 120, 240, 3375, 1935);
+    tapeList_->setFont(SansFont(8.25, false));
+    tapeList_->setSortingEnabled(false);
+    SetBackground(tapeList_, kLightGrey);
 
-    mathresult_ = new QLineEdit(this);
-    NameControl(mathresult_, QStringLiteral("Mathresult"));
-    PlaceTwips(mathresult_, 120, 2250, 3375, 435);
-    mathresult_->setAlignment(Qt::AlignCenter);
-    mathresult_->setFont(SansFont(9.75, true));
-    mathresult_->setProperty("tag", QStringLiteral("nocut"));
-    SetBackground(mathresult_, kWhite);
-    mathresult_->installEventFilter(this);
+    resultBox_ = MakeResultBox(this, QStringLiteral("Mathresult"), {120, 2250, 3375, 435});
+    resultBox_->installEventFilter(this);
     // A click on the tape only highlights its line; typing goes on in the entry box.
-    papertape_->viewport()->installEventFilter(this);
+    tapeList_->viewport()->installEventFilter(this);
 }
 
 void MathPanel::buildEntry() {
-    inputLabel_ = new QLabel(QStringLiteral("Input"), this);
-    NameControl(inputLabel_, QStringLiteral("Thelabel"), 6);
-    PlaceTwips(inputLabel_, 120, 2760, 1200, 210);
-    inputLabel_->setFont(SansFont(8.25, false));
-    SetTextColour(inputLabel_, kBlack);
+    entryLabel_ = MakeCaption(this, QStringLiteral("Input"),
+                              IndexedName(QStringLiteral("Thelabel"), 6), {120, 2760, 1200, 210});
 
-    keybox_ = new QLineEdit(this);
-    NameControl(keybox_, QStringLiteral("Keybox"));
-    PlaceTwips(keybox_, 120, 2985, 3375, 315);
-    SetBackground(keybox_, kWhite);
-    inputLabel_->setBuddy(keybox_);
-    keybox_->installEventFilter(this);
+    entryBox_ = new QLineEdit(this);
+    NameControl(entryBox_, QStringLiteral("Keybox"));
+    PlaceTwips(entryBox_, 120, 2985, 3375, 315);
+    SetBackground(entryBox_, kWhite);
+    entryLabel_->setBuddy(entryBox_);
+    entryBox_->installEventFilter(this);
 
     auto* group = new QButtonGroup(this);
+    // Two decimals, then five: the order of tape::Decimals.
     const std::array<QString, 2> captions = {QStringLiteral("2 decimals"),
                                              QStringLiteral("5 decimals")};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], this);
-        NameControl(option, QStringLiteral("Decimaloption"), i);
-        PlaceTwips(option, 120 + 1680 * i, 3375, 1560, 255);
-        option->setFont(SansFont(8.25, false));
-        SetTextColour(option, kBlack);
+        QRadioButton* option =
+            MakeOption(this, captions[i], IndexedName(QStringLiteral("Decimaloption"), i),
+                       {120 + 1680 * i, 3375, 1560, 255});
         group->addButton(option, i);
         decimalOptions_[i] = option;
     }
-    decimalOptions_[0]->setChecked(true);
+    decimalOption(tape::Decimals::Two)->setChecked(true);
     connect(group, &QButtonGroup::buttonClicked, this, &MathPanel::onDecimalsChosen);
     TabStopOnSelectedOptionOnly({decimalOptions_.begin(), decimalOptions_.end()});
 }
@@ -97,30 +85,31 @@ void MathPanel::buildLowerArea() {
     instructions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(instructions_, kBlack);
 
-    pbGrid_ = new QTableWidget(0, 2, this);
-    NameControl(pbGrid_, QStringLiteral("PBGrid"));
-    PlaceTwips(pbGrid_, 120, 3660, 3375, 1275);
-    SetGridRowHeight(pbGrid_, 240);
-    pbGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pbGrid_->setTabKeyNavigation(false);
-    SetBackground(pbGrid_, kWhite);
-    pbGrid_->hide();
+    paybackTable_ = new QTableWidget(0, 2, this);
+    NameControl(paybackTable_, QStringLiteral("PBGrid"));
+    PlaceTwips(paybackTable_, 120, 3660, 3375, 1275);
+    SetGridRowHeight(paybackTable_, 240);
+    paybackTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    paybackTable_->setTabKeyNavigation(false);
+    SetBackground(paybackTable_, kWhite);
+    paybackTable_->hide();
     // A double click puts the payback table away, uncovering the tape panel.
-    connect(pbGrid_, &QTableWidget::cellDoubleClicked, pbGrid_, &QWidget::hide);
+    connect(paybackTable_, &QTableWidget::cellDoubleClicked, paybackTable_, &QWidget::hide);
 }
 
 tape::Decimals MathPanel::decimals() const {
-    return decimalOptions_[0]->isChecked() ? tape::Decimals::Two : tape::Decimals::Five;
+    return decimalOption(tape::Decimals::Two)->isChecked() ? tape::Decimals::Two
+                                                           : tape::Decimals::Five;
 }
 
 void MathPanel::EvaluateEntry() {
     const tape::TapeEvaluation result = tape::EvaluateTapeEntry(
-        {mathresult_->text().toStdString(), keybox_->text().toStdString(), decimals()});
+        {resultBox_->text().toStdString(), entryBox_->text().toStdString(), decimals()});
     if (result.outcome == tape::TapeEvaluation::Outcome::Nothing)
         return;
 
-    if (keybox_->text().toStdString() != result.entry) {
-        keybox_->setText(QString::fromStdString(result.entry));
+    if (entryBox_->text().toStdString() != result.entry) {
+        entryBox_->setText(QString::fromStdString(result.entry));
     }
     if (result.outcome == tape::TapeEvaluation::Outcome::Failed) {
         showInputError();
@@ -129,12 +118,12 @@ void MathPanel::EvaluateEntry() {
 
     lastValue_ = result.lastValue;
     lastResult_ = result.lastResult;
-    mathresult_->setText(QString::fromStdString(result.resultText));
-    papertape_->addItem(QString::fromStdString(result.tapeLine));
-    papertape_->setCurrentRow(papertape_->count() - 1);
-    papertape_->scrollToBottom();
-    keybox_->clear();
-    keybox_->setFocus(Qt::OtherFocusReason);
+    resultBox_->setText(QString::fromStdString(result.resultText));
+    tapeList_->addItem(QString::fromStdString(result.tapeLine));
+    tapeList_->setCurrentRow(tapeList_->count() - 1);
+    tapeList_->scrollToBottom();
+    entryBox_->clear();
+    entryBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void MathPanel::showInputError() {
@@ -147,50 +136,50 @@ void MathPanel::showInputError() {
 }
 
 void MathPanel::Rollback() {
-    if (papertape_->count() > 0)
-        delete papertape_->takeItem(papertape_->count() - 1);
+    if (tapeList_->count() > 0)
+        delete tapeList_->takeItem(tapeList_->count() - 1);
     const QString lastLine =
-        papertape_->count() > 0 ? papertape_->item(papertape_->count() - 1)->text() : QString();
+        tapeList_->count() > 0 ? tapeList_->item(tapeList_->count() - 1)->text() : QString();
     const std::string restored = tape::RestoredResultText(lastLine.toStdString(), decimals());
-    mathresult_->setText(QString::fromStdString(restored));
+    resultBox_->setText(QString::fromStdString(restored));
     if (const auto value = tape::RestoredValue(restored))
         lastValue_ = *value;
-    keybox_->clear();
-    keybox_->setFocus(Qt::OtherFocusReason);
+    entryBox_->clear();
+    entryBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void MathPanel::Clear() {
-    mathresult_->clear();
-    papertape_->clear();
-    keybox_->clear();
+    resultBox_->clear();
+    tapeList_->clear();
+    entryBox_->clear();
     lastValue_ = 0;
     lastResult_ = 0;
 }
 
 void MathPanel::onDecimalsChosen() {
     const QString shown = QString::fromStdString(tape::LastValueText(lastValue_, decimals()));
-    mathresult_->setText(shown);
+    resultBox_->setText(shown);
     lastResult_ = NumberFromText(shown.toStdString());
-    keybox_->setFocus(Qt::OtherFocusReason);
+    entryBox_->setFocus(Qt::OtherFocusReason);
 }
 
-void MathPanel::onKeyboxFocused() {
+void MathPanel::onEntryBoxFocused() {
     instructions_->setText(kInstructionsText);
-    emit keyboxFocused(keybox_);
+    emit entryBoxFocused(entryBox_);
     // The payback table makes way for the instructions.
-    pbGrid_->hide();
+    paybackTable_->hide();
 }
 
-void MathPanel::redirectToKeybox(const QKeyEvent& key) {
-    keybox_->setFocus(Qt::OtherFocusReason);
+void MathPanel::redirectToEntryBox(const QKeyEvent& key) {
+    entryBox_->setFocus(Qt::OtherFocusReason);
     platform_.ProcessPendingEvents();
     QKeyEvent press(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
-    QCoreApplication::sendEvent(keybox_, &press);
+    QCoreApplication::sendEvent(entryBox_, &press);
 }
 
-bool MathPanel::handleKeyboxCharacter(char key) {
+bool MathPanel::handleEntryCharacter(char key) {
     const tape::KeyAction action =
-        tape::DecideTapeKey(papertape_->count() == 0, keybox_->text().isEmpty(), key);
+        tape::DecideTapeKey(tapeList_->count() == 0, entryBox_->text().isEmpty(), key);
     const QString typed = QString(QChar::fromLatin1(key));
     switch (action) {
         case tape::KeyAction::Insert:
@@ -199,17 +188,17 @@ bool MathPanel::handleKeyboxCharacter(char key) {
             EvaluateEntry();
             return true;
         case tape::KeyAction::Prefix:
-            keybox_->setText(typed + keybox_->text());
+            entryBox_->setText(typed + entryBox_->text());
             EvaluateEntry();
             return true;
         case tape::KeyAction::Append:
-            keybox_->setText(keybox_->text() + typed);
+            entryBox_->setText(entryBox_->text() + typed);
             EvaluateEntry();
             return true;
         case tape::KeyAction::FirstEntry:
             EvaluateEntry();
-            keybox_->setText(typed);
-            keybox_->setCursorPosition(1);
+            entryBox_->setText(typed);
+            entryBox_->setCursorPosition(1);
             if (key == 'R' || key == 'r')
                 EvaluateEntry();
             return true;
@@ -218,30 +207,30 @@ bool MathPanel::handleKeyboxCharacter(char key) {
 }
 
 bool MathPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == papertape_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        keybox_->setFocus(Qt::MouseFocusReason);
+    if (watched == tapeList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        entryBox_->setFocus(Qt::MouseFocusReason);
         return false;
     }
-    if (watched == mathresult_ && event->type() == QEvent::KeyPress) {
+    if (watched == resultBox_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const bool enter = !HoldsCommandModifier(*keyEvent) && IsEnterKey(*keyEvent);
         if (enter || TypedCharacter(*keyEvent)) {
-            redirectToKeybox(*keyEvent);
+            redirectToEntryBox(*keyEvent);
             return true;
         }
         return false;
     }
-    if (watched == keybox_ && event->type() == QEvent::FocusIn)
-        onKeyboxFocused();
-    if (watched == keybox_ && event->type() == QEvent::KeyPress) {
+    if (watched == entryBox_ && event->type() == QEvent::FocusIn)
+        onEntryBoxFocused();
+    if (watched == entryBox_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (IsEnterKey(*keyEvent))
-            return handleKeyboxCharacter('\r');
+            return handleEntryCharacter('\r');
         // Only printable characters pass through the tape's rules; editing
         // keys and shortcuts (Ctrl+letter) keep their usual meaning.
         const std::optional<QChar> typed = TypedCharacter(*keyEvent);
         if (typed && typed->unicode() < 0x7f)
-            return handleKeyboxCharacter(typed->toLatin1());
+            return handleEntryCharacter(typed->toLatin1());
     }
     return QGroupBox::eventFilter(watched, event);
 }

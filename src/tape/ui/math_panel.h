@@ -25,16 +25,20 @@ class MathPanel : public QGroupBox {
 public:
     MathPanel(Platform& platform, QWidget* parent);
 
-    QListWidget* Papertape() const { return papertape_; }
-    QLineEdit* Mathresult() const { return mathresult_; }
-    QLabel* Thelabel6() const { return inputLabel_; }
-    QLineEdit* Keybox() const { return keybox_; }
-    QRadioButton* Decimaloption(int index) const { return decimalOptions_.at(index); }
-    QLabel* Instructions() const { return instructions_; }
-    QTableWidget* PBGrid() const { return pbGrid_; }
+    QListWidget* tapeList() const { return tapeList_; }
+    // The running result above the entry box.
+    QLineEdit* resultBox() const { return resultBox_; }
+    QLabel* entryLabel() const { return entryLabel_; }
+    QLineEdit* entryBox() const { return entryBox_; }
+    QRadioButton* decimalOption(tape::Decimals decimals) const {
+        return decimalOptions_.at(static_cast<std::size_t>(decimals));
+    }
+    QLabel* instructions() const { return instructions_; }
+    // The worksheet's payback table, shown over the instructions.
+    QTableWidget* paybackTable() const { return paybackTable_; }
 
-    float LastValue() const { return lastValue_; }
-    double LastResult() const { return lastResult_; }
+    float lastValue() const { return lastValue_; }
+    double lastResult() const { return lastResult_; }
 
     // Applies the entry box's text to the running result.
     void EvaluateEntry();
@@ -48,7 +52,7 @@ public:
 
 signals:
     // The entry box took the focus.
-    void keyboxFocused(QLineEdit* keybox);
+    void entryBoxFocused(QLineEdit* keybox);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,22 +62,23 @@ private:
     void buildEntry();
     void buildLowerArea();
     // Runs the tape's key rule for one typed character; true when it was used up.
-    bool handleKeyboxCharacter(char key);
+    bool handleEntryCharacter(char key);
     void showInputError();
     void onDecimalsChosen();
-    void onKeyboxFocused();
+    void onEntryBoxFocused();
     // A character typed into the result box goes to the entry box instead.
-    void redirectToKeybox(const QKeyEvent& key);
+    void redirectToEntryBox(const QKeyEvent& key);
     tape::Decimals decimals() const;
 
     Platform& platform_;
-    QListWidget* papertape_ = nullptr;
-    QLineEdit* mathresult_ = nullptr;
-    QLabel* inputLabel_ = nullptr;
-    QLineEdit* keybox_ = nullptr;
+    QListWidget* tapeList_ = nullptr;
+    QLineEdit* resultBox_ = nullptr;
+    QLabel* entryLabel_ = nullptr;
+    QLineEdit* entryBox_ = nullptr;
+    // In the order of tape::Decimals.
     std::array<QRadioButton*, 2> decimalOptions_{};
     QLabel* instructions_ = nullptr;
-    QTableWidget* pbGrid_ = nullptr;
+    QTableWidget* paybackTable_ = nullptr;
 
     float lastValue_ = 0;
     double lastResult_ = 0;

@@ -15,24 +15,18 @@
 namespace quorvex {
 
 CashFlowPanel::CashFlowPanel(QWidget* parent)
-    : QGroupBox(QStringLiteral("Cash Flow"), parent), resultbox_(new QLineEdit(this)) {
-    NameControl(this, QStringLiteral("Calcpanel"));
-    SetBackground(this, kLightGrey);
-    SetTextColour(this, kDarkBlue);
+    : QGroupBox(QStringLiteral("Cash Flow"), parent),
+      resultBox_(MakeResultBox(this, QStringLiteral("Resultbox"), {120, 240, 4035, 390})) {
+    StylePanel(this, QStringLiteral("Calcpanel"));
 
-    NameControl(resultbox_, QStringLiteral("Resultbox"));
-    PlaceTwips(resultbox_, 120, 240, 4035, 390);
-    resultbox_->setAlignment(Qt::AlignCenter);
-    resultbox_->setFont(SansFont(9.75, true));
-    resultbox_->setProperty("tag", QStringLiteral("nocut"));
-    SetBackground(resultbox_, kWhite);
     // Answers are only written by the solvers; typing is dropped, but the text
     // can still be selected and copied.
-    resultbox_->installEventFilter(this);
+    resultBox_->installEventFilter(this);
     buildFields();
 }
 
 void CashFlowPanel::buildFields() {
+    // In the order of SolverField; the control names carry the same index.
     const std::array<QString, 5> captions = {QStringLiteral("Annual %"), QStringLiteral("PV $"),
                                              QStringLiteral("FV $"), QStringLiteral("Periods"),
                                              QStringLiteral("PMT $")};
@@ -41,11 +35,8 @@ void CashFlowPanel::buildFields() {
                                                    QStringLiteral("PM&T")};
     for (int i = 0; i < 5; ++i) {
         const int top = 705 + 330 * i;
-        auto* label = new QLabel(captions[i], this);
-        NameControl(label, QStringLiteral("Thelabel"), i);
-        PlaceTwips(label, 120, top + 30, 960, 225);
-        label->setFont(SansFont(8.25, false));
-        SetTextColour(label, kBlack);
+        QLabel* label = MakeCaption(this, captions[i], IndexedName(QStringLiteral("Thelabel"), i),
+                                    {120, top + 30, 960, 225});
 
         auto* field = new QLineEdit(this);
         NameControl(field, QStringLiteral("Field"), i);
@@ -63,13 +54,9 @@ void CashFlowPanel::buildFields() {
         buttons_[i] = button;
 
         // Only the rate may be negative.
-        new FieldEntryRules(field, label, i == 0,
+        new FieldEntryRules(field, label, static_cast<SolverField>(i) == SolverField::Rate,
                             [this](QLineEdit* focused) { emit fieldFocused(focused); });
-        // Filled or not changes only when the text becomes empty or starts.
-        connect(field, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (text.size() < 2)
-                RecomputeSolveButtons();
-        });
+        connect(field, &QLineEdit::textChanged, this, &CashFlowPanel::FollowFieldText);
     }
 }
 
@@ -82,8 +69,13 @@ void CashFlowPanel::RecomputeSolveButtons() {
         buttons_[i]->setEnabled(enabled[i]);
 }
 
+void CashFlowPanel::FollowFieldText(const QString& text) {
+    if (text.size() < 2)
+        RecomputeSolveButtons();
+}
+
 void CashFlowPanel::Clear() {
-    resultbox_->clear();
+    resultBox_->clear();
     for (int i = 0; i < 5; ++i) {
         fields_[i]->clear();
         buttons_[i]->setEnabled(false);
@@ -91,7 +83,7 @@ void CashFlowPanel::Clear() {
 }
 
 bool CashFlowPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == resultbox_ && event->type() == QEvent::KeyPress) {
+    if (watched == resultBox_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
         if (TypesText(*key) || (!HoldsCommandModifier(*key) && (IsEnterKey(*key) || erase)))

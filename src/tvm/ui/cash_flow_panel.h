@@ -6,11 +6,20 @@
 #include <QGroupBox>
 #include <array>
 
+#include "tvm/tvm_solver.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace quorvex {
+
+// The solver's five figures, in the order of their fields, captions and solve
+// buttons (each button solves for its own field's figure).
+using SolverField = tvm::SolveFor;
+inline constexpr std::array<SolverField, 5> kSolverFields = {
+    SolverField::Rate, SolverField::PresentValue, SolverField::FutureValue, SolverField::Periods,
+    SolverField::Payment};
 
 class CashFlowPanel : public QGroupBox {
     Q_OBJECT
@@ -18,14 +27,22 @@ class CashFlowPanel : public QGroupBox {
 public:
     explicit CashFlowPanel(QWidget* parent);
 
-    QLineEdit* Resultbox() const { return resultbox_; }
-    // Index 0..4: "Annual %", "PV $", "FV $", periods, "PMT $".
-    QLabel* Thelabel(int index) const { return labels_.at(index); }
-    QLineEdit* Field(int index) const { return fields_.at(index); }
-    QPushButton* Button(int index) const { return buttons_.at(index); }
+    // The answers of both finance panels.
+    QLineEdit* resultBox() const { return resultBox_; }
+    // Captions "Annual %", "PV $", "FV $", the periods' unit, "PMT $".
+    QLabel* label(SolverField figure) const { return labels_.at(index(figure)); }
+    QLineEdit* field(SolverField figure) const { return fields_.at(index(figure)); }
+    QPushButton* solveButton(SolverField figure) const { return buttons_.at(index(figure)); }
+    // All five in the order of SolverField.
+    const std::array<QLineEdit*, 5>& fields() const { return fields_; }
+    const std::array<QPushButton*, 5>& solveButtons() const { return buttons_; }
 
     // Enables exactly the solve buttons that the filled fields allow.
     void RecomputeSolveButtons();
+    // Run on every change of a field's text: whether a field is filled changes
+    // only when its text becomes empty or gets its first character, so only
+    // then are the solve buttons worked out again.
+    void FollowFieldText(const QString& text);
     // Empties the fields and the result box and disables the solve buttons.
     void Clear();
 
@@ -37,9 +54,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static std::size_t index(SolverField figure) { return static_cast<std::size_t>(figure); }
     void buildFields();
 
-    QLineEdit* resultbox_;
+    QLineEdit* resultBox_;
     std::array<QLabel*, 5> labels_{};
     std::array<QLineEdit*, 5> fields_{};
     std::array<QPushButton*, 5> buttons_{};

@@ -12,20 +12,6 @@
 
 namespace quorvex {
 
-namespace {
-
-QRadioButton* MakeOption(QGroupBox* frame, const QString& caption, const QString& arrayName,
-                         int index, const QRect& placeTwips) {
-    auto* option = new QRadioButton(caption, frame);
-    NameControl(option, arrayName, index);
-    PlaceTwips(option, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
-    option->setFont(SansFont(8.25, false));
-    SetTextColour(option, kBlack);
-    return option;
-}
-
-}  // namespace
-
 PeriodOptions::PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* periodsLabel,
                              QPushButton* periodsButton)
     : QObject(client),
@@ -34,13 +20,14 @@ PeriodOptions::PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* p
       periodsButton_(periodsButton),
       termsFrame_(MakeFrame(client, QStringLiteral("Termsframe"), QStringLiteral("Terms"), kBlack,
                             {180, 0, 2235, 1035})),
-      daysPanel_(MakeFrame(client, QStringLiteral("Dayspanel"), QStringLiteral("Days"), kBlack,
+      daysFrame_(MakeFrame(client, QStringLiteral("Dayspanel"), QStringLiteral("Days"), kBlack,
                            {2460, 0, 795, 1035})),
-      modeFrame_(MakeFrame(client, QStringLiteral("Modeframe"), QStringLiteral("Due"), kBlack,
-                           {3300, 0, 1155, 1035})) {
+      dueFrame_(MakeFrame(client, QStringLiteral("Modeframe"), QStringLiteral("Due"), kBlack,
+                          {3300, 0, 1155, 1035})) {
     buildOptions();
-    for (int term = 1; term <= 4; ++term) {
-        connect(Termsoption(term), &QRadioButton::toggled, this, [this, term](bool checked) {
+    for (tvm::Term term :
+         {tvm::Term::Annual, tvm::Term::Quarterly, tvm::Term::Monthly, tvm::Term::Daily}) {
+        connect(termOption(term), &QRadioButton::toggled, this, [this, term](bool checked) {
             if (checked)
                 onTermChosen(term);
         });
@@ -59,40 +46,42 @@ void PeriodOptions::buildOptions() {
         QStringLiteral("&Annual"), QStringLiteral("&Quarterly"), QStringLiteral("&Monthly"),
         QStringLiteral("&Daily")};
     for (int i = 0; i < 4; ++i) {
-        terms_[i] = MakeOption(termsFrame_, termCaptions[i], QStringLiteral("Termsoption"), i + 1,
+        terms_[i] = MakeOption(termsFrame_, termCaptions[i],
+                               IndexedName(QStringLiteral("Termsoption"), i + 1),
                                {120 + 1050 * (i / 2), 255 + 360 * (i % 2), 1020, 270});
     }
     const std::array<QString, 3> dayCaptions = {QStringLiteral("36&5"), QStringLiteral("36&6"),
                                                 QStringLiteral("36&0")};
     for (int i = 0; i < 3; ++i) {
-        days_[i] = MakeOption(daysPanel_, dayCaptions[i], QStringLiteral("Daysoption"), i,
-                              {105, 210 + 255 * i, 660, 255});
+        days_[i] =
+            MakeOption(daysFrame_, dayCaptions[i], IndexedName(QStringLiteral("Daysoption"), i),
+                       {105, 210 + 255 * i, 660, 255});
     }
     const std::array<QString, 2> dueCaptions = {QStringLiteral("A&rrear"),
                                                 QStringLiteral("Ad&vance")};
     for (int i = 0; i < 2; ++i) {
-        due_[i] = MakeOption(modeFrame_, dueCaptions[i], QStringLiteral("Duebutton"), i + 1,
-                             {120, 255 + 360 * i, 990, 270});
+        due_[i] =
+            MakeOption(dueFrame_, dueCaptions[i], IndexedName(QStringLiteral("Duebutton"), i + 1),
+                       {120, 255 + 360 * i, 990, 270});
     }
-    terms_[2]->setChecked(true);
-    days_[0]->setChecked(true);
-    due_[0]->setChecked(true);
-    daysPanel_->hide();
+    termOption(tvm::Term::Monthly)->setChecked(true);
+    dayBasisOption(tvm::DayBasis::Days365)->setChecked(true);
+    dueOption(tvm::Timing::Arrear)->setChecked(true);
+    daysFrame_->hide();
     TabStopOnSelectedOptionOnly({terms_.begin(), terms_.end()});
     TabStopOnSelectedOptionOnly({days_.begin(), days_.end()});
     TabStopOnSelectedOptionOnly({due_.begin(), due_.end()});
 }
 
-void PeriodOptions::onTermChosen(int term) {
+void PeriodOptions::onTermChosen(tvm::Term chosen) {
     for (QRadioButton* basis : days_)
         basis->setEnabled(false);
-    daysPanel_->hide();
+    daysFrame_->hide();
 
-    const auto chosen = static_cast<tvm::Term>(term);
     periodsLabel_->setText(QString::fromStdString(tvm::UnitLabel(chosen)));
     periodsButton_->setText(QString::fromStdString(tvm::UnitButtonCaption(chosen)));
     if (chosen == tvm::Term::Daily) {
-        daysPanel_->show();
+        daysFrame_->show();
         for (QRadioButton* basis : days_)
             basis->setEnabled(true);
     }
@@ -109,9 +98,10 @@ void PeriodOptions::onTermChosen(int term) {
 }
 
 void PeriodOptions::SelectStored(int due, int terms, int days) {
-    Duebutton(due)->setChecked(true);
-    Termsoption(terms)->setChecked(true);
-    Daysoption(days)->setChecked(true);
+    // The file stores Due from 1; the other two are the enums' own values.
+    dueOption(static_cast<tvm::Timing>(due - 1))->setChecked(true);
+    termOption(static_cast<tvm::Term>(terms))->setChecked(true);
+    dayBasisOption(static_cast<tvm::DayBasis>(days))->setChecked(true);
     RecomputePeriodsPerYear();
 }
 
@@ -150,7 +140,8 @@ void PeriodOptions::RecomputePeriodsPerYear() {
 }
 
 tvm::Timing PeriodOptions::Timing() const {
-    return due_[1]->isChecked() ? tvm::Timing::Advance : tvm::Timing::Arrear;
+    return dueOption(tvm::Timing::Advance)->isChecked() ? tvm::Timing::Advance
+                                                        : tvm::Timing::Arrear;
 }
 
 }  // namespace quorvex

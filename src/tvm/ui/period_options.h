@@ -36,28 +36,35 @@ public:
     // Works the periods per year out again from the selected options; kept as
     // it was when no term (or, for the daily term, no day basis) is selected.
     void RecomputePeriodsPerYear();
-    int PeriodsPerYear() const { return periodsPerYear_; }
+    int periodsPerYear() const { return periodsPerYear_; }
     tvm::Timing Timing() const;
 
-    QGroupBox* Termsframe() const { return termsFrame_; }
-    QGroupBox* Dayspanel() const { return daysPanel_; }
-    QGroupBox* Modeframe() const { return modeFrame_; }
-    // Termsoption(1..4), Daysoption(0..2), Duebutton(1..2).
-    QRadioButton* Termsoption(int index) const { return terms_.at(index - 1); }
-    QRadioButton* Daysoption(int index) const { return days_.at(index); }
-    QRadioButton* Duebutton(int index) const { return due_.at(index - 1); }
+    QGroupBox* termsFrame() const { return termsFrame_; }
+    // Shown only while the daily term is selected.
+    QGroupBox* daysFrame() const { return daysFrame_; }
+    QGroupBox* dueFrame() const { return dueFrame_; }
+    QRadioButton* termOption(tvm::Term term) const {
+        return terms_.at(static_cast<std::size_t>(term) - 1);
+    }
+    QRadioButton* dayBasisOption(tvm::DayBasis basis) const {
+        return days_.at(static_cast<std::size_t>(basis));
+    }
+    QRadioButton* dueOption(tvm::Timing timing) const {
+        return due_.at(static_cast<std::size_t>(timing));
+    }
 
 private:
     void buildOptions();
-    void onTermChosen(int term);
+    void onTermChosen(tvm::Term chosen);
 
     QLineEdit* periodsField_;
     QLabel* periodsLabel_;
     QPushButton* periodsButton_;
     int periodsPerYear_ = 12;
     QGroupBox* termsFrame_;
-    QGroupBox* daysPanel_;
-    QGroupBox* modeFrame_;
+    QGroupBox* daysFrame_;
+    QGroupBox* dueFrame_;
+    // In the order of tvm::Term, tvm::DayBasis and tvm::Timing.
     std::array<QRadioButton*, 4> terms_{};
     std::array<QRadioButton*, 3> days_{};
     std::array<QRadioButton*, 2> due_{};

@@ -24,26 +24,27 @@ tvm::SolverInputs SolverCommands::ReadSolverFields() {
     paybackTable_->hide();
     options_.RecomputePeriodsPerYear();
     tvm::SolverFieldTexts texts;
-    for (int i = 0; i < 5; ++i)
-        texts[i] = panel_.Field(i)->text().toStdString();
+    // The five solver fields in their order, then the worksheet's rate.
+    for (std::size_t i = 0; i < panel_.fields().size(); ++i)
+        texts[i] = panel_.fields()[i]->text().toStdString();
     texts[5] = worksheetRate_->text().toStdString();
-    return tvm::ReadSolverFields(texts, options_.PeriodsPerYear(), options_.Timing(),
+    return tvm::ReadSolverFields(texts, options_.periodsPerYear(), options_.Timing(),
                                  percentScale_);
 }
 
-void SolverCommands::Solve(int button) {
+void SolverCommands::Solve(SolverField figure) {
     try {
         const tvm::SolverInputs inputs = ReadSolverFields();
-        const tvm::SolveResult result = tvm::Solve(static_cast<tvm::SolveFor>(button), inputs,
-                                                   panel_.Thelabel(3)->text().toStdString());
+        const tvm::SolveResult result =
+            tvm::Solve(figure, inputs, panel_.label(SolverField::Periods)->text().toStdString());
         if (result.fractionsOfPeriods) {
             platform_.ShowMessage(QString::fromUtf8(tvm::kFractionsOfPeriodsText.data(),
                                                     qsizetype(tvm::kFractionsOfPeriodsText.size())),
                                   {}, MessageIcon::Exclamation, MessageButtons::Ok);
-            panel_.Field(3)->setFocus(Qt::OtherFocusReason);
+            panel_.field(SolverField::Periods)->setFocus(Qt::OtherFocusReason);
             return;
         }
-        panel_.Resultbox()->setText(QString::fromStdString(result.line));
+        panel_.resultBox()->setText(QString::fromStdString(result.line));
     } catch (const CalcError& error) {
         ShowFailure(error.what());
     }

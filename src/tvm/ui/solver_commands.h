@@ -3,14 +3,13 @@
 // solve for the missing figure, and write the answer line into the result box.
 // The worksheet's analysis buttons start with the same reading of the fields.
 
-#include "tvm/tvm_solver.h"
+#include "tvm/ui/cash_flow_panel.h"
 
 class QLineEdit;
 class QWidget;
 
 namespace quorvex {
 
-class CashFlowPanel;
 class PeriodOptions;
 class Platform;
 
@@ -25,8 +24,8 @@ public:
     // the six fields. Throws CalcError when a field is not a number.
     tvm::SolverInputs ReadSolverFields();
 
-    // Button(0)..Button(4): rate, present value, future value, periods, payment.
-    void Solve(int button);
+    // Solves for `figure` from the other fields and writes the answer line.
+    void Solve(SolverField figure);
 
     // A failed command: the description in a message box (OK, no icon).
     void ShowFailure(const char* description);

@@ -1,0 +1,147 @@
+#include "app/edit_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/edit_menu_rules.h"
+#include "app/number_invert.h"
+#include "cashflow/ui/worksheet_panel.h"
+#include "tape/ui/math_panel.h"
+#include "tvm/ui/cash_flow_panel.h"
+#include "widgets/platform.h"
+
+namespace quorvex {
+
+EditCommands::EditCommands(Platform& platform, QWidget& window, const QMenuBar& menuBar,
+                           const EditMenu& menu, CashFlowPanel& cashFlowPanel,
+                           WorksheetPanel& worksheetPanel, MathPanel& mathPanel)
+    : QObject(&window),
+      platform_(platform),
+      window_(window),
+      menuBar_(menuBar),
+      menu_(menu),
+      cashFlowPanel_(cashFlowPanel),
+      worksheetPanel_(worksheetPanel),
+      mathPanel_(mathPanel) {
+    connect(menu_.undo, &QAction::triggered, this, &EditCommands::undo);
+    connect(menu_.cut, &QAction::triggered, this, [this] { copy(true); });
+    connect(menu_.copy, &QAction::triggered, this, [this] { copy(false); });
+    connect(menu_.paste, &QAction::triggered, this, &EditCommands::paste);
+    connect(menu_.invert, &QAction::triggered, this, &EditCommands::invert);
+    connect(menu_.pastePi, &QAction::triggered, this, &EditCommands::pastePi);
+    connect(menu_.menu, &QMenu::aboutToShow, this, &EditCommands::updateMenu);
+}
+
+QLineEdit* EditCommands::focusedField() const {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return field != nullptr && window_.isAncestorOf(field) ? field : nullptr;
+}
+
+void EditCommands::updateMenu() {
+    QLineEdit* field = focusedField();
+    EditContext context;
+    context.textField = field != nullptr;
+    if (field != nullptr) {
+        context.canUndo = field->isUndoAvailable();
+        context.hasSelection = field->hasSelectedText();
+        context.tag = field->property("tag").toString().toStdString();
+        context.text = field->text().toStdString();
+    }
+    context.worksheetColumn = worksheetPanel_.CurrentColumn();
+    context.clipboard = platform_.ClipboardText().toStdString();
+    context.tapeHasLines = mathPanel_.tapeList()->count() > 0;
+
+    const EditMenuStates states = EditMenuStatesFor(context);
+    menu_.paste->setEnabled(states.paste);
+    menu_.undo->setEnabled(states.undo);
+    menu_.cut->setEnabled(states.cut);
+    menu_.copy->setEnabled(states.copy);
+    menu_.invert->setEnabled(states.invert);
+    menu_.rollback->setEnabled(states.rollback);
+    menu_.pastePi->setEnabled(true);
+    menu_.clear->setEnabled(true);
+}
+
+void EditCommands::undo() {
+    if (QLineEdit* field = focusedField())
+        field->undo();
+}
+
+void EditCommands::copy(bool cut) {
+    QLineEdit* field = focusedField();
+    if (field == nullptr)
+        return;
+    platform_.SetClipboardText(field->selectedText());
+    if (cut && field->hasSelectedText())
+        field->del();
+}
+
+void EditCommands::paste() {
+    if (QLineEdit* field = focusedField()) {
+        // The clipboard's text replaces the whole field, whatever was selected.
+        field->setText(platform_.ClipboardText());
+        cashFlowPanel_.RecomputeSolveButtons();
+    }
+}
+
+void EditCommands::invert() {
+    QLineEdit* field = focusedField();
+    if (field == nullptr)
+        return;
+    if (!field->hasSelectedText()) {
+        if (const auto inverted = InvertedNumberText(field->text().toStdString())) {
+            field->setText(QString::fromStdString(*inverted));
+        }
+    } else if (const auto inverted = InvertedNumberText(field->selectedText().toStdString())) {
+        field->insert(QString::fromStdString(*inverted));
+    }
+}
+
+void EditCommands::pastePi() {
+    mathPanel_.entryBox()->setText(QStringLiteral("3.14159265"));
+}
+
+void EditCommands::WatchTextFields(const QWidget& area) {
+    for (QLineEdit* field : area.findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+}
+
+bool EditCommands::menuShortcutWins(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* menuAction : menuBar_.actions()) {
+        if (menuAction->menu() == nullptr)
+            continue;
+        for (const QAction* item : menuAction->menu()->actions()) {
+            if (item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // An enabled menu command takes its key before the field's own editing
+        // meaning of it (Ctrl+K, Ctrl+Z, Shift+Del ...); a disabled one leaves
+        // the key to the field.
+        if (menuShortcutWins(*static_cast<QKeyEvent*>(event)))
+            return true;
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field != nullptr && key->key() == Qt::Key_Delete &&
+            key->modifiers() == Qt::NoModifier && !field->hasSelectedText()) {
+            // Delete with nothing selected empties the whole field.
+            field->clear();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quorvex
