@@ -13,6 +13,7 @@
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
+#include "widgets/menu_shortcuts.h"
 #include "widgets/platform.h"
 
 namespace quorvex {
@@ -107,32 +108,13 @@ void EditCommands::pastePi() {
 }
 
 void EditCommands::WatchTextFields(const QWidget& area) {
+    new MenuShortcutsFirst(menuBar_, area, this);
     for (QLineEdit* field : area.findChildren<QLineEdit*>())
         field->installEventFilter(this);
 }
 
-bool EditCommands::menuShortcutWins(const QKeyEvent& key) const {
-    const QKeySequence pressed(key.keyCombination());
-    for (const QAction* menuAction : menuBar_.actions()) {
-        if (menuAction->menu() == nullptr)
-            continue;
-        for (const QAction* item : menuAction->menu()->actions()) {
-            if (item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // An enabled menu command takes its key before the field's own editing
-        // meaning of it (Ctrl+K, Ctrl+Z, Shift+Del ...); a disabled one leaves
-        // the key to the field.
-        if (menuShortcutWins(*static_cast<QKeyEvent*>(event)))
-            return true;
-    } else if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         auto* field = qobject_cast<QLineEdit*>(watched);
         if (field != nullptr && key->key() == Qt::Key_Delete &&

@@ -46,7 +46,6 @@ private:
     void paste();
     void invert();
     void pastePi();
-    bool menuShortcutWins(const QKeyEvent& key) const;
 
     Platform& platform_;
     QWidget& window_;

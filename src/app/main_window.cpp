@@ -22,6 +22,7 @@
 #include "tvm/ui/solver_commands.h"
 #include "widgets/control_style.h"
 #include "widgets/platform.h"
+#include "widgets/side_window.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
@@ -156,13 +157,7 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::ShowSupport() {
-    if (support_ == nullptr) {
-        support_ = new SupportWindow(platform_.ScreenSize());
-        support_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    support_->show();
-    support_->raise();
-    support_->activateWindow();
+    ShowSideWindow(support_, [this] { return new SupportWindow(platform_.ScreenSize()); });
 }
 
 void MainWindow::runToolbarCommand(ToolbarCommand command) {

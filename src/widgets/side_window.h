@@ -1,0 +1,30 @@
+#pragma once
+// Side windows exist once each: built when first asked for, shown and brought
+// to the front, and built anew after the user closed them (they delete
+// themselves on closing). They are modeless, so the main window stays usable
+// beside them.
+
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+
+namespace quorvex {
+
+// Shows the window held in `slot`, building it with `build` (which returns a
+// new top-level widget) when there is none, and brings it to the front.
+// Returns the window.
+template <typename Window, typename Build>
+Window* ShowSideWindow(QPointer<Window>& slot, Build&& build) {
+    if (slot == nullptr) {
+        slot = std::forward<Build>(build)();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    slot->show();
+    if (slot->isMinimized())
+        slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+}  // namespace quorvex
