@@ -15,6 +15,8 @@
 #include "tvm/ui/cash_flow_panel.h"
 #include "widgets/menu_shortcuts.h"
 #include "widgets/platform.h"
+#include "widgets/result_box.h"
+#include "widgets/text_control.h"
 
 namespace quorvex {
 
@@ -38,19 +40,21 @@ EditCommands::EditCommands(Platform& platform, QWidget& window, const QMenuBar& 
     connect(menu_.menu, &QMenu::aboutToShow, this, &EditCommands::updateMenu);
 }
 
-QLineEdit* EditCommands::focusedField() const {
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return field != nullptr && window_.isAncestorOf(field) ? field : nullptr;
+std::optional<TextControl> EditCommands::focusedField() const {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !window_.isAncestorOf(focused))
+        return std::nullopt;
+    return TextControl::Of(focused);
 }
 
 void EditCommands::updateMenu() {
-    QLineEdit* field = focusedField();
+    const std::optional<TextControl> field = focusedField();
     EditContext context;
-    context.textField = field != nullptr;
-    if (field != nullptr) {
+    context.textField = field.has_value();
+    if (field) {
         context.canUndo = field->isUndoAvailable();
         context.hasSelection = field->hasSelectedText();
-        context.tag = field->property("tag").toString().toStdString();
+        context.tag = field->tag().toStdString();
         context.text = field->text().toStdString();
     }
     context.worksheetColumn = worksheetPanel_.CurrentColumn();
@@ -69,21 +73,21 @@ void EditCommands::updateMenu() {
 }
 
 void EditCommands::undo() {
-    if (QLineEdit* field = focusedField())
+    if (std::optional<TextControl> field = focusedField())
         field->undo();
 }
 
 void EditCommands::copy(bool cut) {
-    QLineEdit* field = focusedField();
-    if (field == nullptr)
+    std::optional<TextControl> field = focusedField();
+    if (!field)
         return;
     platform_.SetClipboardText(field->selectedText());
-    if (cut && field->hasSelectedText())
-        field->del();
+    if (cut)
+        field->removeSelection();
 }
 
 void EditCommands::paste() {
-    if (QLineEdit* field = focusedField()) {
+    if (std::optional<TextControl> field = focusedField()) {
         // The clipboard's text replaces the whole field, whatever was selected.
         field->setText(platform_.ClipboardText());
         cashFlowPanel_.RecomputeSolveButtons();
@@ -91,15 +95,15 @@ void EditCommands::paste() {
 }
 
 void EditCommands::invert() {
-    QLineEdit* field = focusedField();
-    if (field == nullptr)
+    std::optional<TextControl> field = focusedField();
+    if (!field)
         return;
     if (!field->hasSelectedText()) {
         if (const auto inverted = InvertedNumberText(field->text().toStdString())) {
             field->setText(QString::fromStdString(*inverted));
         }
     } else if (const auto inverted = InvertedNumberText(field->selectedText().toStdString())) {
-        field->insert(QString::fromStdString(*inverted));
+        field->replaceSelection(QString::fromStdString(*inverted));
     }
 }
 
@@ -111,14 +115,18 @@ void EditCommands::WatchTextFields(const QWidget& area) {
     new MenuShortcutsFirst(menuBar_, area, this);
     for (QLineEdit* field : area.findChildren<QLineEdit*>())
         field->installEventFilter(this);
+    for (ResultBox* box : area.findChildren<ResultBox*>())
+        box->installEventFilter(this);
 }
 
 bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field != nullptr && key->key() == Qt::Key_Delete &&
-            key->modifiers() == Qt::NoModifier && !field->hasSelectedText()) {
+        // The keypad's Delete (NumLock off) is the same key as the main one.
+        const bool plainDelete = key->key() == Qt::Key_Delete &&
+                                 (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        std::optional<TextControl> field = TextControl::Of(qobject_cast<QWidget*>(watched));
+        if (plainDelete && field && !field->hasSelectedText()) {
             // Delete with nothing selected empties the whole field.
             field->clear();
         }

@@ -7,10 +7,12 @@
 
 #include <QObject>
 
+#include <optional>
+
 #include "app/main_menus.h"
+#include "widgets/text_control.h"
 
 class QKeyEvent;
-class QLineEdit;
 class QMenuBar;
 class QWidget;
 
@@ -39,7 +41,7 @@ protected:
 
 private:
     // The text field inside the window that has the focus, if any.
-    QLineEdit* focusedField() const;
+    std::optional<TextControl> focusedField() const;
     void updateMenu();
     void undo();
     void copy(bool cut);

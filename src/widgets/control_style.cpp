@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "widgets/control_names.h"
+#include "widgets/result_box.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
@@ -99,11 +100,10 @@ QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QString&
     return MakeRegularText<QRadioButton>(parent, caption, name, placeTwips);
 }
 
-QLineEdit* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips) {
-    auto* box = new QLineEdit(parent);
+ResultBox* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips) {
+    auto* box = new ResultBox(parent);
     NameControl(box, name);
     PlaceTwips(box, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
-    box->setAlignment(Qt::AlignCenter);
     box->setFont(SansFont(9.75, true));
     box->setProperty("tag", QStringLiteral("nocut"));
     SetBackground(box, kWhite);

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace quorvex {
 
+class ResultBox;
+
 inline const QColor kLightGrey(192, 192, 192);
 inline const QColor kDarkBlue(0, 0, 128);
 inline const QColor kDarkRed(128, 0, 0);
@@ -54,6 +56,6 @@ QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QString&
 
 // A result box placed in twips: the answer centred in bold on white. It is
 // tagged "nocut": the Edit menu copies a result but never cuts it.
-QLineEdit* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips);
+ResultBox* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips);
 
 }  // namespace quorvex

@@ -17,7 +17,7 @@ namespace {
 
 class CashFlowPanelTest : public MainWindowTest {
 protected:
-    QString Result() const { return Control<QLineEdit>(QStringLiteral("Resultbox"))->text(); }
+    QString Result() const { return Control<ResultBox>(QStringLiteral("Resultbox"))->text(); }
     QString Text(const QString& name) const { return Control<QLineEdit>(name)->text(); }
     void Choose(const QString& option) { QTest::mouseClick(Control(option), Qt::LeftButton); }
     CashFlowPanel& Panel() const { return *window->cashFlowPanel(); }
@@ -111,7 +111,7 @@ TEST_F(CashFlowPanelTest, WorkedExamplesGiveTheirLines) {
 }
 
 TEST_F(CashFlowPanelTest, FractionsOfPeriodsMoveTheFocusToThePeriods) {
-    Control<QLineEdit>(QStringLiteral("Resultbox"))->setText(QStringLiteral("before"));
+    Control<ResultBox>(QStringLiteral("Resultbox"))->setText(QStringLiteral("before"));
     Fill({"", "1000", "", "12.5", "100"});
     Press(SolverField::Rate);
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(CashFlowPanelTest, FractionsOfPeriodsMoveTheFocusToThePeriods) {
 }
 
 TEST_F(CashFlowPanelTest, UnreadableFieldShowsItsDescriptionAndKeepsTheResult) {
-    Control<QLineEdit>(QStringLiteral("Resultbox"))->setText(QStringLiteral("before"));
+    Control<ResultBox>(QStringLiteral("Resultbox"))->setText(QStringLiteral("before"));
     Fill({"12", ".", "", "12", ""});
     Press(SolverField::Payment);
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(CashFlowPanelTest, SolveButtonsFollowTheFilledFields) {
 }
 
 TEST_F(CashFlowPanelTest, ResultboxIgnoresTyping) {
-    auto* result = Control<QLineEdit>(QStringLiteral("Resultbox"));
+    auto* result = Control<ResultBox>(QStringLiteral("Resultbox"));
     result->setText(QStringLiteral("Rate = 1.00% per annum"));
     result->setFocus();
     QTest::keyClicks(result, QStringLiteral("abc1"));

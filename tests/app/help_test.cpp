@@ -25,6 +25,7 @@
 #include "app/toolbar_pictures.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 #include "widgets/twips.h"
 
 namespace quorvex::testing {
@@ -92,24 +93,16 @@ TEST_F(HelpViewerTest, WindowAndControlsAreNamed) {
 
 TEST_F(HelpViewerTest, AFileThatCannotBeShownIsNamed) {
     const QString missing = QString::fromStdString(folder / "nowhere/quorvex.hlp");
-    const QString unreadable = QString::fromStdString(folder / "locked.hlp");
-    WriteFile(unreadable.toStdString(), kSmallGuide);
-    ::chmod(unreadable.toLocal8Bit().constData(), 0);
     struct Case {
         QString path;
         QString page;
-        bool skipAsRoot;
     };
     const std::vector<Case> cases = {
-        {missing, "The help file " + missing + " could not be found.", false},
+        {missing, "The help file " + missing + " could not be found."},
         {QString::fromStdString(folder.path()),
-         "The help file " + QString::fromStdString(folder.path()) + " could not be found.", false},
-        {unreadable, "The help file " + unreadable + " could not be read.", true},
+         "The help file " + QString::fromStdString(folder.path()) + " could not be found."},
     };
     for (const Case& c : cases) {
-        if (c.skipAsRoot && RunningAsRoot()) {
-            continue;
-        }
         // Each case after a followed link, so that Back could lead into the
         // file shown before, unless it is cut off.
         viewer.ShowFile(guidePath, QStringLiteral("gamma"));
@@ -127,6 +120,24 @@ TEST_F(HelpViewerTest, AFileThatCannotBeShownIsNamed) {
     EXPECT_TRUE(viewer.HasFile());
     EXPECT_TRUE(PageText().contains("Small guide"));
     EXPECT_EQ(Fragment(), "gamma");
+}
+
+TEST_F(HelpViewerTest, AFileThatCannotBeReadIsNamed) {
+    RunWherePermissionsBind([this] {
+        TempFolder own;
+        const QString guide = QString::fromStdString(own / "guide.hlp");
+        WriteFile(guide.toStdString(), kSmallGuide);
+        const QString locked = QString::fromStdString(own / "locked.hlp");
+        WriteFile(locked.toStdString(), kSmallGuide);
+        ::chmod(locked.toLocal8Bit().constData(), 0);
+        viewer.ShowFile(guide, QStringLiteral("gamma"));
+        ASSERT_TRUE(viewer.HasFile());
+        viewer.ShowFile(locked);
+        EXPECT_TRUE(PageText().contains("The help file " + locked + " could not be read."))
+            << PageText().toStdString();
+        EXPECT_FALSE(viewer.HasFile());
+        EXPECT_FALSE(viewer.backButton()->isEnabled());
+    });
 }
 
 TEST_F(HelpViewerTest, ContentsListTheSectionsWithIds) {

@@ -10,12 +10,18 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <memory>
 
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
+#include "widgets/result_box.h"
+#include "widgets/text_control.h"
 #include "widgets/twips.h"
 
 namespace quorvex::testing {
@@ -65,9 +71,10 @@ TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
         {"Keybox", "", false, "3", true, false, false, false},
     };
     for (const Case& c : cases) {
-        QLineEdit* field = Field(c.field);
+        std::optional<TextControl> field = TextControl::Of(Control(QString::fromLatin1(c.field)));
+        ASSERT_TRUE(field) << c.field;
         field->setText(QString::fromLatin1(c.text));
-        field->setFocus();
+        field->widget()->setFocus();
         if (c.selectAll)
             field->selectAll();
         else
@@ -156,6 +163,55 @@ TEST_F(CommandsTest, DeleteWithNothingSelectedEmptiesTheField) {
     fv->setSelection(0, 2);
     QTest::keyClick(fv, Qt::Key_Delete);
     EXPECT_EQ(fv->text(), "345");
+    // The keypad's Delete key follows the same rule.
+    fv->setCursorPosition(1);
+    QTest::keyClick(fv, Qt::Key_Delete, Qt::KeypadModifier);
+    EXPECT_EQ(fv->text(), "");
+}
+
+TEST_F(CommandsTest, ASelectionSurvivesATripThroughTheMenus) {
+    QLineEdit* rate = Field("Field(0)");
+    TypeInto(QStringLiteral("Field(0)"), QStringLiteral("12.5"));
+    rate->setSelection(2, 2);
+    // Opening a menu takes the focus to the popup and closing it brings it back.
+    QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(rate, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(rate, &in);
+    EXPECT_EQ(rate->selectedText(), ".5");
+    OpenEditMenu();
+    Edit().copy->trigger();
+    EXPECT_EQ(platform.clipboard, ".5");
+    Edit().invert->trigger();
+    EXPECT_EQ(rate->text(), "12-0.5");
+    // Coming from another control still selects the whole text.
+    Field("Field(1)")->setFocus();
+    rate->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(rate->selectedText(), "12-0.5");
+}
+
+TEST_F(CommandsTest, ResultBoxesOfferOnlyCopyAndSelectAll) {
+    for (ResultBox* box :
+         {window->cashFlowPanel()->resultBox(), window->mathPanel()->resultBox()}) {
+        box->setText(QStringLiteral("1,000.00"));
+        std::unique_ptr<QMenu> menu(box->MakeContextMenu());
+        QStringList items;
+        for (const QAction* item : menu->actions()) {
+            if (!item->isSeparator())
+                items << item->text();
+        }
+        EXPECT_EQ(items, (QStringList{"&Copy", "Select All"})) << box->objectName().toStdString();
+    }
+}
+
+TEST_F(CommandsTest, ALongResultWrapsInsideItsBox) {
+    ResultBox* box = window->cashFlowPanel()->resultBox();
+    box->setText(QStringLiteral("IRR = 10.00% per annum (20.00% and others also fit)"));
+    const int lines = box->document()->firstBlock().layout()->lineCount();
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    box->setText(QStringLiteral("Payment per Month = $888.49"));
+    EXPECT_EQ(box->document()->firstBlock().layout()->lineCount(), 1);
 }
 
 TEST_F(CommandsTest, DraggingThePointerSelectsText) {
@@ -229,13 +285,19 @@ TEST_F(CommandsTest, DecimalsRoundTrip) {
 }
 
 TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
-    QLineEdit* result = window->mathPanel()->resultBox();
+    ResultBox* result = window->mathPanel()->resultBox();
     result->setText(QStringLiteral("5.00"));
     result->setFocus();
-    QTest::keyClicks(result, QStringLiteral("7"));
-    EXPECT_EQ(EntryBox()->text(), "7");
+    QTest::keyClicks(result, QStringLiteral("79"));
+    EXPECT_EQ(EntryBox()->text(), "79");
     EXPECT_EQ(result->text(), "5.00");
     EXPECT_TRUE(EntryBox()->hasFocus());
+    // Backspace edits the entry, never the running value.
+    result->setFocus();
+    result->moveCursor(QTextCursor::End);
+    QTest::keyClick(result, Qt::Key_Backspace);
+    EXPECT_EQ(EntryBox()->text(), "7");
+    EXPECT_EQ(result->text(), "5.00");
 }
 
 TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {

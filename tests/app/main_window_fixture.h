@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
+#include "widgets/result_box.h"
 
 namespace quorvex::testing {
 

@@ -1,8 +1,10 @@
 // The paper tape driven through real key events into the entry box.
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
@@ -24,6 +26,55 @@ protected:
     void Type(const QString& keys) { QTest::keyClicks(EntryBox(), keys); }
     void Enter() { QTest::keyClick(EntryBox(), Qt::Key_Return); }
 };
+
+TEST_F(PaperTapeTest, EqualsEntersTheFirstNumber) {
+    Type(QStringLiteral("1000="));
+    EXPECT_EQ(Tape(), QStringList{"1000"});
+    EXPECT_EQ(EntryBox()->text(), "");
+    Type(QStringLiteral("+500="));
+    EXPECT_EQ(Tape(), (QStringList{"1000", "+500=1,500.00"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(PaperTapeTest, RollbackNeverLeavesAnOperationInTheResult) {
+    Type(QStringLiteral("x5"));
+    Enter();
+    Type(QStringLiteral("+3"));
+    Enter();
+    window->mathPanel()->Rollback();
+    EXPECT_EQ(Result(), "0.00");
+    Type(QStringLiteral("+7"));
+    Enter();
+    EXPECT_EQ(Result(), "7.00");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(PaperTapeTest, AFailedEntryKeepsTheRunningTotal) {
+    Type(QStringLiteral("1000"));
+    Enter();
+    Type(QStringLiteral("+50"));
+    Enter();
+    Type(QStringLiteral("/0"));
+    Enter();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    window->mathPanel()->decimalOption(tape::Decimals::Five)->click();
+    EXPECT_EQ(Result(), "1050");
+    window->mathPanel()->decimalOption(tape::Decimals::Two)->click();
+    EXPECT_EQ(Result(), "1,050.00");
+    EntryBox()->clear();
+    Type(QStringLiteral("+1"));
+    Enter();
+    EXPECT_EQ(Result(), "1,051.00");
+}
+
+TEST_F(PaperTapeTest, ADoubleClickAnywhereOnThePaybackTablePutsItAway) {
+    QTableWidget* payback = window->mathPanel()->paybackTable();
+    for (QWidget* part : {payback->viewport(), payback->horizontalHeader()->viewport()}) {
+        payback->show();
+        QTest::mouseDClick(part, Qt::LeftButton, {}, {part->width() - 3, part->height() - 3});
+        EXPECT_FALSE(payback->isVisible());
+    }
+}
 
 TEST_F(PaperTapeTest, AddingMachineSession) {
     Type(QStringLiteral("1000x"));

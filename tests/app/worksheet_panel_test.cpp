@@ -17,7 +17,7 @@ class WorksheetTest : public MainWindowTest {
 protected:
     WorksheetPanel& Sheet() const { return *window->worksheetPanel(); }
     QLineEdit* Entry() const { return Sheet().entryLine(); }
-    QString Result() const { return Control<QLineEdit>(QStringLiteral("Resultbox"))->text(); }
+    QString Result() const { return Control<ResultBox>(QStringLiteral("Resultbox"))->text(); }
     void Key(Qt::Key key) { QTest::keyClick(Entry(), key); }
     // Types each entry into the current cell and presses Enter after it.
     void EnterAll(const QStringList& entries) {

@@ -74,11 +74,4 @@ inline mode_t PermissionBits(const std::string& path) {
     return info.st_mode & 07777;
 }
 
-// Whether the process runs as root, whom permission bits do not stop. A check
-// that relies on them runs through RunWherePermissionsBind (unprivileged.h)
-// rather than skipping as root.
-inline bool RunningAsRoot() {
-    return ::geteuid() == 0;
-}
-
 }  // namespace quorvex::testing

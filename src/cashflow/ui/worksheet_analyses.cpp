@@ -28,7 +28,7 @@ QString Text(std::string_view text) {
 
 WorksheetAnalyses::WorksheetAnalyses(Platform& platform, SolverCommands& solver,
                                      PeriodOptions& options, WorksheetPanel& worksheet,
-                                     QLineEdit* resultBox, QLabel* periodsLabel,
+                                     ResultBox* resultBox, QLabel* periodsLabel,
                                      QTableWidget* paybackTable)
     : platform_(platform),
       solver_(solver),

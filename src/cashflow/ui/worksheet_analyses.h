@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cashflow/ui/worksheet_panel.h"
+#include "widgets/result_box.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,7 @@ class SolverCommands;
 class WorksheetAnalyses {
 public:
     WorksheetAnalyses(Platform& platform, SolverCommands& solver, PeriodOptions& options,
-                      WorksheetPanel& worksheet, QLineEdit* resultBox, QLabel* periodsLabel,
+                      WorksheetPanel& worksheet, ResultBox* resultBox, QLabel* periodsLabel,
                       QTableWidget* paybackTable);
 
     void Run(Analysis analysis);
@@ -41,7 +42,7 @@ private:
     SolverCommands& solver_;
     PeriodOptions& options_;
     WorksheetPanel& worksheet_;
-    QLineEdit* resultBox_;
+    ResultBox* resultBox_;
     QLabel* periodsLabel_;
     QTableWidget* paybackTable_;
 };

@@ -93,8 +93,12 @@ void MathPanel::buildLowerArea() {
     paybackTable_->setTabKeyNavigation(false);
     SetBackground(paybackTable_, kWhite);
     paybackTable_->hide();
-    // A double click puts the payback table away, uncovering the tape panel.
-    connect(paybackTable_, &QTableWidget::cellDoubleClicked, paybackTable_, &QWidget::hide);
+    // A double click anywhere on the payback table (a cell, the blank area
+    // below the rows, the heading) puts it away, uncovering the tape panel.
+    for (QWidget* part : {static_cast<QWidget*>(paybackTable_), paybackTable_->viewport(),
+                          paybackTable_->horizontalHeader()->viewport()}) {
+        part->installEventFilter(this);
+    }
 }
 
 tape::Decimals MathPanel::decimals() const {
@@ -211,10 +215,19 @@ bool MathPanel::eventFilter(QObject* watched, QEvent* event) {
         entryBox_->setFocus(Qt::MouseFocusReason);
         return false;
     }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool onPaybackTable =
+        widget == paybackTable_ || (widget != nullptr && paybackTable_->isAncestorOf(widget));
+    if (event->type() == QEvent::MouseButtonDblClick && onPaybackTable) {
+        paybackTable_->hide();
+        return true;
+    }
     if (watched == resultBox_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
-        const bool enter = !HoldsCommandModifier(*keyEvent) && IsEnterKey(*keyEvent);
-        if (enter || TypedCharacter(*keyEvent)) {
+        // Enter and Backspace are typing too: they belong to the entry box,
+        // and the running value is changed only by its entries.
+        const bool editKey = IsEnterKey(*keyEvent) || keyEvent->key() == Qt::Key_Backspace;
+        if ((editKey && !HoldsCommandModifier(*keyEvent)) || TypedCharacter(*keyEvent)) {
             redirectToEntryBox(*keyEvent);
             return true;
         }

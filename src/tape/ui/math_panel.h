@@ -7,6 +7,7 @@
 #include <array>
 
 #include "tape/tape_entry.h"
+#include "widgets/result_box.h"
 
 class QKeyEvent;
 class QLabel;
@@ -27,7 +28,7 @@ public:
 
     QListWidget* tapeList() const { return tapeList_; }
     // The running result above the entry box.
-    QLineEdit* resultBox() const { return resultBox_; }
+    ResultBox* resultBox() const { return resultBox_; }
     QLabel* entryLabel() const { return entryLabel_; }
     QLineEdit* entryBox() const { return entryBox_; }
     QRadioButton* decimalOption(tape::Decimals decimals) const {
@@ -72,7 +73,7 @@ private:
 
     Platform& platform_;
     QListWidget* tapeList_ = nullptr;
-    QLineEdit* resultBox_ = nullptr;
+    ResultBox* resultBox_ = nullptr;
     QLabel* entryLabel_ = nullptr;
     QLineEdit* entryBox_ = nullptr;
     // In the order of tape::Decimals.

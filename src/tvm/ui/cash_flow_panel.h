@@ -7,6 +7,7 @@
 #include <array>
 
 #include "tvm/tvm_solver.h"
+#include "widgets/result_box.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,7 +29,7 @@ public:
     explicit CashFlowPanel(QWidget* parent);
 
     // The answers of both finance panels.
-    QLineEdit* resultBox() const { return resultBox_; }
+    ResultBox* resultBox() const { return resultBox_; }
     // Captions "Annual %", "PV $", "FV $", the periods' unit, "PMT $".
     QLabel* label(SolverField figure) const { return labels_.at(index(figure)); }
     QLineEdit* field(SolverField figure) const { return fields_.at(index(figure)); }
@@ -57,7 +58,7 @@ private:
     static std::size_t index(SolverField figure) { return static_cast<std::size_t>(figure); }
     void buildFields();
 
-    QLineEdit* resultBox_;
+    ResultBox* resultBox_;
     std::array<QLabel*, 5> labels_{};
     std::array<QLineEdit*, 5> fields_{};
     std::array<QPushButton*, 5> buttons_{};

@@ -48,12 +48,17 @@ bool FieldEntryRules::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn: {
             showFocus(true);
-            field_->selectAll();
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // Coming back from a menu or a popup the field keeps its selection,
+            // so that Edit commands act on what the user had selected.
+            const bool fromMenu =
+                reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+            if (!fromMenu)
+                field_->selectAll();
             // A click places the caret after the focus arrives; select again
             // once the click is done so the whole text stays selected.
-            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+            if (reason == Qt::MouseFocusReason)
                 QTimer::singleShot(0, field_, &QLineEdit::selectAll);
-            }
             if (onFocus_)
                 onFocus_(field_);
             break;

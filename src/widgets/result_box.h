@@ -1,0 +1,40 @@
+#pragma once
+// A result box: a bold, centred box that the program writes its answers into.
+// The user cannot type into it, but can select and copy its text; a line too
+// long for the box wraps onto the next line instead of running off its edge,
+// and a short answer sits in the middle of the box. Its context menu offers
+// only Copy and Select All, so nothing but the program's own commands changes
+// the answer the next calculation may work on.
+
+#include <QString>
+#include <QTextEdit>
+
+class QMenu;
+
+namespace quorvex {
+
+class ResultBox : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ResultBox(QWidget* parent);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+    QString selectedText() const;
+    bool hasSelectedText() const { return textCursor().hasSelection(); }
+    // Replaces the selection with `text` (the whole text when nothing is selected).
+    void replaceSelection(const QString& text);
+    // The context menu: Copy and Select All. The caller owns it.
+    QMenu* MakeContextMenu();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Centres the text block vertically while it fits the box.
+    void centreVertically();
+};
+
+}  // namespace quorvex
