@@ -16,7 +16,9 @@
 #include "app/startup_values.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_panel.h"
+#include "datecalc/ui/date_window.h"
 #include "tape/ui/math_panel.h"
+#include "trig/ui/trig_window.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
 #include "tvm/ui/solver_commands.h"
@@ -171,10 +173,21 @@ void MainWindow::runToolbarCommand(ToolbarCommand command) {
         case ToolbarCommand::Exit:
             EndProgram();
             break;
-        case ToolbarCommand::Amortizations:
         case ToolbarCommand::DateCalcs:
+            ShowSideWindow(dateWindow_, [this] {
+                // A day count the calculator closes with goes to the tape's entry box.
+                return new DateWindow(
+                    platform_, QString::fromStdString(values_.helpFile),
+                    [this](const QString& count) { mathPanel_->entryBox()->setText(count); });
+            });
+            break;
         case ToolbarCommand::Trigonometry:
-            // The side windows open here once they exist.
+            ShowSideWindow(trigWindow_, [this] {
+                return new TrigWindow(platform_, QString::fromStdString(values_.helpFile), y());
+            });
+            break;
+        case ToolbarCommand::Amortizations:
+            // The side window opens here once it exists.
             break;
     }
 }

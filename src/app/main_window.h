@@ -117,6 +117,8 @@ private:
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
     QPointer<QWidget> lastField_;
     QPointer<QWidget> support_;
+    QPointer<QWidget> dateWindow_;
+    QPointer<QWidget> trigWindow_;
     // Whether the window that last held the focus, other than this one, was
     // modal (a message box): coming back from one does not move the focus.
     bool returningFromModal_ = false;
