@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QWindow>
 
+#include "amortization/ui/amortization_window.h"
+#include "amortization/ui/schedule_window.h"
 #include "app/edit_commands.h"
 #include "app/help/support_window.h"
 #include "app/settings/period_settings.h"
@@ -56,7 +58,11 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
             });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The loan windows work on state this window owns; they go with it.
+    delete amortization_.data();
+    delete scheduleView_.data();
+}
 
 void MainWindow::startUp(const QString& executablePath) {
     values_.versionText = QStringLiteral("Quorvex v4.2");
@@ -160,6 +166,13 @@ void MainWindow::ShowSupport() {
     ShowSideWindow(support_, [this] { return new SupportWindow(platform_.ScreenSize()); });
 }
 
+void MainWindow::ShowAmortization() {
+    ShowSideWindow(amortization_, [this] {
+        return new AmortizationWindow(platform_, loanState_, scheduleView_,
+                                      QString::fromStdString(values_.helpFile), y());
+    });
+}
+
 void MainWindow::runToolbarCommand(ToolbarCommand command) {
     switch (command) {
         case ToolbarCommand::ClearAll:
@@ -172,6 +185,8 @@ void MainWindow::runToolbarCommand(ToolbarCommand command) {
             EndProgram();
             break;
         case ToolbarCommand::Amortizations:
+            ShowAmortization();
+            break;
         case ToolbarCommand::DateCalcs:
         case ToolbarCommand::Trigonometry:
             // The side windows open here once they exist.
