@@ -143,6 +143,21 @@ TEST_F(ScheduleViewTest, AClickHighlightsTheWholeLine) {
     }
 }
 
+TEST_F(ScheduleViewTest, LongSchedulesWidenTheNumberColumnToTheirNumbers) {
+    FillLoan("1/3/1997", "100,000.00", "1", "20000", "10.00");
+    QTest::mouseClick(window->termOption(amortization::TermKind::BiWeekly), Qt::LeftButton);
+    View();
+    EXPECT_TRUE(platform.messages.empty());
+    QTableView* table = tableView->scheduleTable();
+    ASSERT_EQ(Line(LineCount() - 2)[0], "20000");
+    EXPECT_GT(table->columnWidth(0), table->fontMetrics().horizontalAdvance("20000"));
+    // The six columns still fit the grid without scrolling sideways.
+    int columns = 0;
+    for (int column = 0; column < ScheduleTableModel::kColumns; ++column)
+        columns += table->columnWidth(column);
+    EXPECT_LE(columns, table->viewport()->width());
+}
+
 TEST_F(ScheduleViewTest, BeforeAnyFillingTheViewShowsOneEmptyLine) {
     ScheduleWindow view(platform, QStringLiteral("/program/quorvex.hlp"), 10);
     EXPECT_EQ(view.lines().rowCount(), 1);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <array>
 
 #include "amortization/ui/help_key.h"
@@ -65,10 +66,11 @@ void ScheduleWindow::buildTable() {
     QHeaderView* rows = table_->verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(TwipsToPixels(240));
     // Every line is as high as the others, so the view never measures the
-    // texts of a long schedule.
+    // texts of a long schedule. The minimum goes first: the default is held
+    // to it.
     rows->setMinimumSectionSize(TwipsToPixels(240));
+    rows->setDefaultSectionSize(TwipsToPixels(240));
     QHeaderView* headings = table_->horizontalHeader();
     headings->setSectionResizeMode(QHeaderView::Fixed);
     headings->setHighlightSections(false);
@@ -76,6 +78,7 @@ void ScheduleWindow::buildTable() {
     for (int column = 0; column < ScheduleTableModel::kColumns; ++column)
         table_->setColumnWidth(column, TwipsToPixels(kColumnTwips[std::size_t(column)]));
 
+    connect(model_, &QAbstractItemModel::modelReset, this, &ScheduleWindow::fitNumberColumn);
     // A click highlights the whole payment line.
     connect(table_, &QTableView::clicked, this,
             [this](const QModelIndex& index) { HighlightLine(index.row()); });
@@ -108,6 +111,17 @@ void ScheduleWindow::HighlightLine(int row) {
         return;
     const QItemSelection line(model_->index(row, 1), model_->index(row, 5));
     table_->selectionModel()->select(line, QItemSelectionModel::ClearAndSelect);
+}
+
+void ScheduleWindow::fitNumberColumn() {
+    // Schedules run to six-digit payment numbers, which the column's usual
+    // width would cut off; the last line's number is the longest.
+    int widest = TwipsToPixels(kColumnTwips[0]);
+    for (int row = model_->rowCount() - 1; row >= 0 && row >= model_->rowCount() - 3; --row) {
+        const QString number = model_->data(model_->index(row, 0)).toString();
+        widest = std::max(widest, table_->fontMetrics().horizontalAdvance(number) + 8);
+    }
+    table_->setColumnWidth(0, widest);
 }
 
 void ScheduleWindow::showHelp() {

@@ -21,7 +21,7 @@ class ScheduleWindow : public QMainWindow {
 
 public:
     // The window's client area in twips.
-    static constexpr int kWidthTwips = 8880;
+    static constexpr int kWidthTwips = 9240;
     static constexpr int kHeightTwips = 5400;
 
     // Placed centred across the screen, its top edge level with `topEdge`
@@ -42,6 +42,7 @@ private:
     void buildTable();
     void buildMenus();
     void nameControls();
+    void fitNumberColumn();
     void showHelp();
 
     Platform& platform_;
