@@ -403,6 +403,14 @@ TEST_F(CommandsTest, AmortizationsOpensOneLoanWindowBesideTheMainWindow) {
     EXPECT_EQ(loanWindows(), first);
     EXPECT_EQ(principal->text(), "1000");
 
+    // F1 there opens the loan topic once, not also the main window's help.
+    first[0]->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first[0]));
+    principal->setFocus();
+    QTest::keyClick(principal, Qt::Key_F1);
+    ASSERT_EQ(platform.helpShown.size(), 1u);
+    EXPECT_EQ(platform.helpShown[0].second, "amortization");
+
     // Closed, it opens anew and empty.
     first[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
