@@ -84,6 +84,14 @@ TEST_F(ScheduleViewTest, ASecondViewReplacesEveryLineAndLeavesTheWindowInPlace) 
     EXPECT_EQ(Line(3)[1], " Sub-Total");
 }
 
+TEST_F(ScheduleViewTest, CtrlWInAFieldViewsTheTable) {
+    FillYearLoan();
+    Field(LoanField::Payment)->setFocus();
+    QTest::keyClick(Field(LoanField::Payment), Qt::Key_W, Qt::ControlModifier);
+    ASSERT_FALSE(tableView.isNull());
+    EXPECT_EQ(LineCount(), 13);
+}
+
 TEST_F(ScheduleViewTest, ViewEmptiesTheEntryBoxButNotTheTable) {
     FillYearLoan();
     EnterTerm(1, "0", "9", "12");
