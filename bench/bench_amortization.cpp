@@ -8,32 +8,11 @@
 
 #include "amortization/schedule.h"
 #include "amortization/schedule_text.h"
+#include "amortization_loans.h"
 
 namespace {
 
 using namespace quorvex::amortization;
-
-Loan ThirtyYearLoan() {
-    return {{"1/31/1997", "100,000.00", "8.5", "360", "768.91"},
-            {},
-            TermKind::Monthly,
-            Timing::EndOfPeriod};
-}
-
-// 40,000 payments, then six terms of 10,000. At the long run's low rates the
-// balance runs down steadily to about zero, so the amounts keep the digits of a
-// real loan.
-Loan LongestLoan() {
-    return {{"1/3/1997", "1,000,000.00", "0.10", "40000", "42.57"},
-            {{{"10000", "0.12", "35.54"},
-              {"10000", "0.14", "34.40"},
-              {"10000", "0.16", "31.79"},
-              {"10000", "0.18", "27.65"},
-              {"10000", "0.20", "21.99"},
-              {"10000", "0.22", "14.81"}}},
-            TermKind::BiWeekly,
-            Timing::EndOfPeriod};
-}
 
 // The generator alone, its rows merely counted.
 void GenerateCounted(benchmark::State& state, const Loan& loan) {

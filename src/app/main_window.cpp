@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QWindow>
 
+#include "amortization/ui/amortization_window.h"
+#include "amortization/ui/schedule_window.h"
 #include "app/edit_commands.h"
 #include "app/help/support_window.h"
 #include "app/settings/period_settings.h"
@@ -58,7 +60,14 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
             });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The side windows work on state and panels this window owns; they go
+    // with it.
+    delete amortization_.data();
+    delete scheduleView_.data();
+    delete dateWindow_.data();
+    delete trigWindow_.data();
+}
 
 void MainWindow::startUp(const QString& executablePath) {
     values_.versionText = QStringLiteral("Quorvex v4.2");
@@ -162,6 +171,13 @@ void MainWindow::ShowSupport() {
     ShowSideWindow(support_, [this] { return new SupportWindow(platform_.ScreenSize()); });
 }
 
+void MainWindow::ShowAmortization() {
+    ShowSideWindow(amortization_, [this] {
+        return new AmortizationWindow(platform_, loanState_, scheduleView_,
+                                      QString::fromStdString(values_.helpFile), y());
+    });
+}
+
 void MainWindow::runToolbarCommand(ToolbarCommand command) {
     switch (command) {
         case ToolbarCommand::ClearAll:
@@ -172,6 +188,9 @@ void MainWindow::runToolbarCommand(ToolbarCommand command) {
             break;
         case ToolbarCommand::Exit:
             EndProgram();
+            break;
+        case ToolbarCommand::Amortizations:
+            ShowAmortization();
             break;
         case ToolbarCommand::DateCalcs:
             ShowSideWindow(dateWindow_, [this] {
@@ -185,9 +204,6 @@ void MainWindow::runToolbarCommand(ToolbarCommand command) {
             ShowSideWindow(trigWindow_, [this] {
                 return new TrigWindow(platform_, QString::fromStdString(values_.helpFile), y());
             });
-            break;
-        case ToolbarCommand::Amortizations:
-            // The side window opens here once it exists.
             break;
     }
 }

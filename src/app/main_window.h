@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "amortization/loan.h"
 #include "app/main_menus.h"
 #include "app/toolbar.h"
 
@@ -17,10 +18,12 @@ class QWindow;
 
 namespace quorvex {
 
+class AmortizationWindow;
 class CashFlowPanel;
 class EditCommands;
 class MathPanel;
 class PeriodOptions;
+class ScheduleWindow;
 class Platform;
 class SolverCommands;
 class WorksheetAnalyses;
@@ -79,6 +82,8 @@ public:
     void ShowHelp();
     // Opens the technical support notice, or brings it to the front.
     void ShowSupport();
+    // Opens the Amortization Tables window, or brings it to the front.
+    void ShowAmortization();
     // Ends the program at once: every window closes, nothing is saved or asked.
     void EndProgram();
 
@@ -119,6 +124,11 @@ private:
     QPointer<QWidget> support_;
     QPointer<QWidget> dateWindow_;
     QPointer<QWidget> trigWindow_;
+    QPointer<AmortizationWindow> amortization_;
+    // The loan windows' shared state, kept while they come and go: the rate
+    // set-up of the last command and the one table view.
+    amortization::LoanState loanState_;
+    QPointer<ScheduleWindow> scheduleView_;
     // Whether the window that last held the focus, other than this one, was
     // modal (a message box): coming back from one does not move the focus.
     bool returningFromModal_ = false;

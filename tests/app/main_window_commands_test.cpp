@@ -441,6 +441,47 @@ TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(CommandsTest, AmortizationsOpensOneLoanWindowBesideTheMainWindow) {
+    auto loanWindows = [] {
+        QList<QWidget*> found;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "Amortization" && top->isVisible())
+                found << top;
+        }
+        return found;
+    };
+    QTest::mouseClick(ToolbarButton(ToolbarCommand::Amortizations), Qt::LeftButton);
+    const QList<QWidget*> first = loanWindows();
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0]->windowTitle(), "Amortization Tables");
+    EXPECT_FALSE(first[0]->isModal());
+    EXPECT_EQ(first[0]->y(), window->y());
+
+    // Typed figures stay: the second click brings the same window forward.
+    auto* principal = first[0]->findChild<QLineEdit*>(QStringLiteral("Entry(2)"));
+    ASSERT_NE(principal, nullptr);
+    principal->setText(QStringLiteral("1000"));
+    QTest::mouseClick(ToolbarButton(ToolbarCommand::Amortizations), Qt::LeftButton);
+    EXPECT_EQ(loanWindows(), first);
+    EXPECT_EQ(principal->text(), "1000");
+
+    // F1 there opens the loan topic once, not also the main window's help.
+    first[0]->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first[0]));
+    principal->setFocus();
+    QTest::keyClick(principal, Qt::Key_F1);
+    ASSERT_EQ(platform.helpShown.size(), 1u);
+    EXPECT_EQ(platform.helpShown[0].second, "amortization");
+
+    // Closed, it opens anew and empty.
+    first[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(ToolbarButton(ToolbarCommand::Amortizations), Qt::LeftButton);
+    const QList<QWidget*> again = loanWindows();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0]->findChild<QLineEdit*>(QStringLiteral("Entry(2)"))->text().isEmpty());
+}
+
 TEST_F(CommandsTest, HelpTechInfoAndSupport) {
     QTest::keyClick(EntryBox(), Qt::Key_F1);
     window->helpMenu().onlineHelp->trigger();

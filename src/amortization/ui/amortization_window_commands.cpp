@@ -1,0 +1,251 @@
+// The commands of the Amortization Tables window: the Calc buttons, View,
+// Clear, the Edit menu and the editing of the subsequent-terms table through
+// its entry box.
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <exception>
+
+#include "amortization/schedule.h"
+#include "amortization/schedule_text.h"
+#include "amortization/ui/amortization_window.h"
+#include "amortization/ui/schedule_table_model.h"
+#include "amortization/ui/schedule_window.h"
+#include "core/number_text.h"
+#include "widgets/platform.h"
+#include "widgets/side_window.h"
+
+namespace quorvex {
+
+using amortization::CalcButton;
+using amortization::LoanField;
+
+namespace {
+
+std::string Text(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
+}  // namespace
+
+amortization::Loan AmortizationWindow::CurrentLoan() const {
+    amortization::Loan loan;
+    loan.fields.firstPaymentDate = Text(field(LoanField::FirstPaymentDate));
+    loan.fields.principal = Text(field(LoanField::Principal));
+    loan.fields.rate = Text(field(LoanField::Rate));
+    loan.fields.payments = Text(field(LoanField::Payments));
+    loan.fields.payment = Text(field(LoanField::Payment));
+    for (int row = 1; row <= amortization::kSubsequentTermRows; ++row) {
+        amortization::SubsequentTerm& term = loan.terms.at(std::size_t(row - 1));
+        term.payments = TermCell(row, 0).toStdString();
+        term.rate = TermCell(row, 1).toStdString();
+        term.payment = TermCell(row, 2).toStdString();
+    }
+    loan.termKind = static_cast<amortization::TermKind>(std::max(termGroup_->checkedId(), 0));
+    loan.timing = timingOption(amortization::Timing::BeginningOfPeriod)->isChecked()
+                      ? amortization::Timing::BeginningOfPeriod
+                      : amortization::Timing::EndOfPeriod;
+    return loan;
+}
+
+QString AmortizationWindow::TermCell(int row, int column) const {
+    const QTableWidgetItem* cell = termsTable_->item(row - 1, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void AmortizationWindow::showMessage(const amortization::Message& message) {
+    const MessageIcon icon = message.icon == amortization::MessageIcon::Exclamation
+                                 ? MessageIcon::Exclamation
+                                 : MessageIcon::None;
+    platform_.ShowMessage(QString::fromStdString(message.text), QString(), icon,
+                          MessageButtons::Ok);
+}
+
+void AmortizationWindow::RunCalc(CalcButton button) {
+    const amortization::CalcOutcome outcome =
+        amortization::RunCalcCommand(button, loanState_, CurrentLoan());
+    if (outcome.rateText)
+        field(LoanField::Rate)->setText(QString::fromStdString(*outcome.rateText));
+    if (outcome.paymentsText)
+        field(LoanField::Payments)->setText(QString::fromStdString(*outcome.paymentsText));
+    if (outcome.paymentText)
+        field(LoanField::Payment)->setText(QString::fromStdString(*outcome.paymentText));
+    if (outcome.residualText)
+        residualBox_->setText(QString::fromStdString(*outcome.residualText));
+    if (outcome.message)
+        showMessage(*outcome.message);
+    if (outcome.selectFirstTermCell)
+        selectTermCell(1, 0);
+}
+
+void AmortizationWindow::BuildSchedule() {
+    const amortization::Loan loan = CurrentLoan();
+    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(loanState_, loan);
+    if (!check.Passed()) {
+        // The focus goes first, so that it stays there once the message closes.
+        if (check.focus)
+            moveFocusTo(*check.focus);
+        showMessage(*check.message);
+        return;
+    }
+    ScheduleWindow* view = ShowSideWindow(
+        tableView_, [this] { return new ScheduleWindow(platform_, helpFile_, topEdge_); });
+    ScheduleTableModel& lines = view->lines();
+    platform_.SetBusyPointer(true);
+    lines.BeginFill();
+    try {
+        amortization::ViewLineWriter writer;
+        amortization::GenerateSchedule(loanState_, loan, amortization::LastPaymentRule::Magnitude,
+                                       [&](const amortization::ScheduleItem& item) {
+                                           if (auto line = writer.LineFor(item))
+                                               lines.Append(*line);
+                                       });
+    } catch (const std::exception& error) {
+        // The lines generated before the failure stay in the table.
+        lines.EndFill();
+        platform_.SetBusyPointer(false);
+        platform_.ShowMessage(QString::fromUtf8(error.what()), QString(), MessageIcon::None,
+                              MessageButtons::Ok);
+        return;
+    }
+    lines.EndFill();
+    emptyTermEntry();
+    platform_.SetBusyPointer(false);
+}
+
+void AmortizationWindow::Clear() {
+    headerBox_->clear();
+    for (QLineEdit* entry : fields_)
+        entry->clear();
+    field(LoanField::Principal)->setFocus(Qt::OtherFocusReason);
+    for (int row = 0; row < termsTable_->rowCount(); ++row) {
+        for (int column = 0; column < termsTable_->columnCount(); ++column) {
+            if (QTableWidgetItem* cell = termsTable_->item(row, column))
+                cell->setText(QString());
+        }
+    }
+    selectTermCell(1, 0);
+    emptyTermEntry();
+    residualBox_->clear();
+}
+
+void AmortizationWindow::moveFocusTo(LoanField figure) {
+    field(figure)->setFocus(Qt::OtherFocusReason);
+}
+
+// The subsequent-terms table is edited through the entry box: it shows the
+// selected cell's text, and every change of its text goes into that cell.
+
+void AmortizationWindow::selectTermCell(int row, int column) {
+    termsTable_->setCurrentCell(row - 1, column);
+    showTermCell();
+}
+
+void AmortizationWindow::showTermCell() {
+    const QTableWidgetItem* cell = termsTable_->currentItem();
+    showingCell_ = true;
+    termEntryBox_->setText(cell != nullptr ? cell->text() : QString());
+    showingCell_ = false;
+}
+
+void AmortizationWindow::onTermEntryChanged(const QString& text) {
+    if (showingCell_)
+        return;
+    if (QTableWidgetItem* cell = termsTable_->currentItem())
+        cell->setText(text);
+}
+
+void AmortizationWindow::emptyTermEntry() {
+    // Only the entry box empties; the selected cell keeps its text.
+    showingCell_ = true;
+    termEntryBox_->clear();
+    showingCell_ = false;
+}
+
+// The Edit menu acts on the text field that has the focus. The loan fields
+// and the table's entry box take pasted figures only; the header box takes
+// any text, since it holds the words of the report's header.
+
+namespace {
+
+struct EditTarget {
+    QLineEdit* line = nullptr;
+    QPlainTextEdit* text = nullptr;
+};
+
+EditTarget FocusedTarget(const QWidget& window) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !window.isAncestorOf(focus))
+        return {};
+    return {qobject_cast<QLineEdit*>(focus), qobject_cast<QPlainTextEdit*>(focus)};
+}
+
+QString SelectedText(const EditTarget& target) {
+    if (target.line != nullptr)
+        return target.line->selectedText();
+    if (target.text != nullptr) {
+        // Lines of a selection come with paragraph separators; the clipboard
+        // takes plain line breaks.
+        return target.text->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    }
+    return {};
+}
+
+}  // namespace
+
+void AmortizationWindow::updateEditMenu() {
+    const EditTarget target = FocusedTarget(*this);
+    const QString clipboard = platform_.ClipboardText();
+    bool undo = false;
+    bool paste = false;
+    if (target.line != nullptr) {
+        undo = target.line->isUndoAvailable();
+        paste = IsNumberText(clipboard.toStdString());
+    } else if (target.text != nullptr) {
+        undo = target.text->document()->isUndoAvailable();
+        paste = !clipboard.isEmpty();
+    }
+    const bool selection = !SelectedText(target).isEmpty();
+    editMenu_.undo->setEnabled(undo);
+    editMenu_.cut->setEnabled(selection);
+    editMenu_.copy->setEnabled(selection);
+    editMenu_.paste->setEnabled(paste);
+}
+
+void AmortizationWindow::editUndo() {
+    const EditTarget target = FocusedTarget(*this);
+    if (target.line != nullptr)
+        target.line->undo();
+    else if (target.text != nullptr)
+        target.text->undo();
+}
+
+void AmortizationWindow::editCopy(bool cut) {
+    const EditTarget target = FocusedTarget(*this);
+    const QString selected = SelectedText(target);
+    if (selected.isEmpty())
+        return;
+    platform_.SetClipboardText(selected);
+    if (!cut)
+        return;
+    if (target.line != nullptr)
+        target.line->del();
+    else if (target.text != nullptr)
+        target.text->textCursor().removeSelectedText();
+}
+
+void AmortizationWindow::editPaste() {
+    const EditTarget target = FocusedTarget(*this);
+    const QString clipboard = platform_.ClipboardText();
+    if (target.line != nullptr)
+        target.line->insert(clipboard);
+    else if (target.text != nullptr)
+        target.text->insertPlainText(clipboard);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,28 @@
+#pragma once
+// F1 in a window of the loan amortization opens the help at the window's own
+// topic. The main window's F1 reaches every window of the program; inside
+// these windows the key is taken first, so it opens their topic instead (and
+// two shortcuts on one key never cancel each other out).
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace quorvex {
+
+class HelpKey : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches the keys of `window` and of everything inside it.
+    HelpKey(QWidget& window, std::function<void()> showHelp);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> showHelp_;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,131 @@
+#include "amortization/ui/schedule_window.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <algorithm>
+#include <array>
+
+#include "amortization/ui/help_key.h"
+#include "amortization/ui/schedule_table_model.h"
+#include "widgets/control_names.h"
+#include "widgets/control_style.h"
+#include "widgets/platform.h"
+#include "widgets/twips.h"
+
+namespace quorvex {
+
+namespace {
+
+// The help topic of the loan amortization windows.
+const QString kHelpTopic = QStringLiteral("amortization");
+
+// Column widths in twips: No, Date, then the four amounts.
+constexpr std::array<int, 6> kColumnTwips = {360, 1080, 1440, 1440, 1440, 1440};
+// The strip at the right that holds the Close button.
+constexpr int kStripTwips = 1200;
+
+}  // namespace
+
+ScheduleWindow::ScheduleWindow(Platform& platform, const QString& helpFile, int topEdge)
+    : platform_(platform), helpFile_(helpFile) {
+    setWindowTitle(QStringLiteral("Amortization Table"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFont(SansFont(8.25, true));
+    setCentralWidget(new QWidget(this));
+    SetBackground(centralWidget(), kLightGrey);
+    SetBackground(this, kLightGrey);
+
+    buildTable();
+    buildMenus();
+    nameControls();
+    new HelpKey(*this, [this] { showHelp(); });
+
+    // A fixed border: the grid scrolls, the window does not resize.
+    setFixedSize(TwipsToPixels(kWidthTwips),
+                 TwipsToPixels(kHeightTwips) + menuBar()->sizeHint().height());
+    const int screenWidth = platform_.ScreenSize().width();
+    move((screenWidth - width()) / 2, topEdge);
+}
+
+void ScheduleWindow::buildTable() {
+    model_ = new ScheduleTableModel(this);
+    table_ = new QTableView(centralWidget());
+    table_->setModel(model_);
+    PlaceTwips(table_, 0, 0, kWidthTwips - kStripTwips, kHeightTwips);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    table_->setFont(SansFont(8.25, false));
+    SetBackground(table_, kWhite);
+
+    QHeaderView* rows = table_->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    // Every line is as high as the others, so the view never measures the
+    // texts of a long schedule. The minimum goes first: the default is held
+    // to it.
+    rows->setMinimumSectionSize(TwipsToPixels(240));
+    rows->setDefaultSectionSize(TwipsToPixels(240));
+    QHeaderView* headings = table_->horizontalHeader();
+    headings->setSectionResizeMode(QHeaderView::Fixed);
+    headings->setHighlightSections(false);
+    headings->setFixedHeight(TwipsToPixels(240));
+    for (int column = 0; column < ScheduleTableModel::kColumns; ++column)
+        table_->setColumnWidth(column, TwipsToPixels(kColumnTwips[std::size_t(column)]));
+
+    connect(model_, &QAbstractItemModel::modelReset, this, &ScheduleWindow::fitNumberColumn);
+    // A click highlights the whole payment line.
+    connect(table_, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { HighlightLine(index.row()); });
+
+    closeButton_ = new QPushButton(QStringLiteral("&Close"), centralWidget());
+    PlaceTwips(closeButton_, kWidthTwips - kStripTwips + 120, 120, kStripTwips - 240, 360);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ScheduleWindow::buildMenus() {
+    // "Close" stands on the menu bar itself and acts when chosen.
+    closeItem_ = menuBar()->addAction(QStringLiteral("&Close"));
+    connect(closeItem_, &QAction::triggered, this, &QWidget::close);
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    onlineHelpItem_ = helpMenu_->addAction(QStringLiteral("Online &Help"));
+    connect(onlineHelpItem_, &QAction::triggered, this, &ScheduleWindow::showHelp);
+}
+
+void ScheduleWindow::nameControls() {
+    NameControl(this, QStringLiteral("Viewform"));
+    NameControl(table_, QStringLiteral("Thegrid"));
+    NameControl(closeButton_, QStringLiteral("Closebutton"));
+    closeItem_->setObjectName(QStringLiteral("mnuClose"));
+    helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
+    onlineHelpItem_->setObjectName(QStringLiteral("mnuOnlineHelp"));
+}
+
+void ScheduleWindow::HighlightLine(int row) {
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const QItemSelection line(model_->index(row, 1), model_->index(row, 5));
+    table_->selectionModel()->select(line, QItemSelectionModel::ClearAndSelect);
+}
+
+void ScheduleWindow::fitNumberColumn() {
+    // Schedules run to six-digit payment numbers, which the column's usual
+    // width would cut off; the last line's number is the longest.
+    int widest = TwipsToPixels(kColumnTwips[0]);
+    for (int row = model_->rowCount() - 1; row >= 0 && row >= model_->rowCount() - 3; --row) {
+        const QString number = model_->data(model_->index(row, 0)).toString();
+        widest = std::max(widest, table_->fontMetrics().horizontalAdvance(number) + 8);
+    }
+    table_->setColumnWidth(0, widest);
+}
+
+void ScheduleWindow::showHelp() {
+    platform_.ShowHelp(helpFile_, kHelpTopic);
+}
+
+}  // namespace quorvex
