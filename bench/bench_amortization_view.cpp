@@ -13,7 +13,6 @@
 #include <QTableWidget>
 
 #include "amortization/schedule.h"
-#include "amortization/schedule_text.h"
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
@@ -32,12 +31,8 @@ void BM_View100000IntoModel(benchmark::State& state) {
     ScheduleTableModel model;
     for (auto _ : state) {
         model.BeginFill();
-        ViewLineWriter writer;
         GenerateSchedule(loanState, loan, LastPaymentRule::Magnitude,
-                         [&](const ScheduleItem& item) {
-                             if (auto line = writer.LineFor(item))
-                                 model.Append(*line);
-                         });
+                         [&](const ScheduleItem& item) { model.Append(item); });
         model.EndFill();
         state.counters["lines"] = model.rowCount();
     }

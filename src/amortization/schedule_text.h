@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "amortization/schedule.h"
 #include "core/dates.h"
@@ -22,19 +24,37 @@ std::string SubTotalSumText(double sum);
 
 // The six cells of a line of the table view: No, Date, Interest, Principal,
 // Payment, Balance.
-using ViewLine = std::array<std::string, 6>;
+inline constexpr int kViewColumns = 6;
+using ViewLine = std::array<std::string, kViewColumns>;
+
+// A line of the table view as the generator made it, before any text: a
+// payment row or a sub-total. The table view keeps these and writes a cell's
+// text only when it is shown.
+using ViewEntry = std::variant<ScheduleRow, SubTotal>;
+
+// The text of one cell of a line, column 0 (No) to 5 (Balance); "" for any
+// other column. termRate is the rate text of the row's term, which leads the
+// interest of the term's first row ("12% 10.00"); the beginning-of-period first
+// payment shows its waived interest as "12% 0". Throws CalcError for an amount
+// that is no finite number.
+std::string ViewCellText(const ViewEntry& entry, std::string_view termRate, int column);
+
+// All six cells of a line, by ViewCellText.
+ViewLine ViewLineOf(const ViewEntry& entry, std::string_view termRate);
+
+// Throws the CalcError ViewCellText would throw for any cell of the line, without
+// writing a text, so that a table kept as entries stops at the same line as one
+// whose texts are written at once.
+void CheckViewEntry(const ViewEntry& entry);
 
 // Turns the items of one generated schedule into the table view's lines, in
 // order. Term starts give no line, but the rate text they carry leads the
-// interest of their term's first row ("12% 10.00"); the beginning-of-period
-// first payment shows its waived interest as "12% 0".
+// interest of their term's first row.
 class ViewLineWriter {
 public:
     std::optional<ViewLine> LineFor(const ScheduleItem& item);
 
 private:
-    ViewLine RowLine(const ScheduleRow& row) const;
-
     std::string termRate_;
 };
 

@@ -134,6 +134,19 @@ TEST_F(ScheduleViewTest, AnErrorWhileGeneratingKeepsTheLinesBeforeIt) {
     EXPECT_EQ(Line(11)[0], "12");
 }
 
+TEST_F(ScheduleViewTest, ABalanceBeyondTheNumberRangeKeepsTheLinesBeforeIt) {
+    // At 1,200 % a year the balance doubles every month: the fifth balance
+    // passes the largest number, and the fifth line is never shown.
+    FillLoan("1/31/1997", "1e307", "1200", "12", "1");
+    View();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Overflow.");
+    ASSERT_FALSE(tableView.isNull());
+    ASSERT_EQ(LineCount(), 4);
+    EXPECT_EQ(Line(3)[0], "4");
+    EXPECT_FALSE(Line(3)[5].isEmpty());
+}
+
 TEST_F(ScheduleViewTest, AClickHighlightsTheWholeLine) {
     FillYearLoan();
     View();

@@ -12,7 +12,6 @@
 #include <exception>
 
 #include "amortization/schedule.h"
-#include "amortization/schedule_text.h"
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
@@ -99,12 +98,11 @@ void AmortizationWindow::BuildSchedule() {
     platform_.SetBusyPointer(true);
     lines.BeginFill();
     try {
-        amortization::ViewLineWriter writer;
-        amortization::GenerateSchedule(loanState_, loan, amortization::LastPaymentRule::Magnitude,
-                                       [&](const amortization::ScheduleItem& item) {
-                                           if (auto line = writer.LineFor(item))
-                                               lines.Append(*line);
-                                       });
+        // The lines keep the generated figures; the view writes the texts
+        // of the lines it shows.
+        amortization::GenerateSchedule(
+            loanState_, loan, amortization::LastPaymentRule::Magnitude,
+            [&](const amortization::ScheduleItem& item) { lines.Append(item); });
     } catch (const std::exception& error) {
         // The lines generated before the failure stay in the table.
         lines.EndFill();

@@ -1,6 +1,7 @@
 #include "amortization/ui/schedule_table_model.h"
 
 #include <QColor>
+#include <variant>
 
 #include "core/calc_error.h"
 #include "widgets/control_style.h"
@@ -17,27 +18,32 @@ bool IsAmountColumn(int column) {
     return column >= 2;
 }
 
-}  // namespace
-
-ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {
-    cellStarts_.push_back(0);
-    appendNow(Line{});
+// A payment row or sub-total as a line of the view.
+amortization::ViewEntry LineOf(const amortization::ScheduleItem& item) {
+    if (const auto* row = std::get_if<amortization::ScheduleRow>(&item))
+        return *row;
+    return std::get<amortization::SubTotal>(item);
 }
 
+}  // namespace
+
+ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
 int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : lines_;
+    if (parent.isValid())
+        return 0;
+    return blankLine_ ? 1 : static_cast<int>(entries_.size());
 }
 
 int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumns;
 }
 
-std::string_view ScheduleTableModel::Cell(int row, int column) const {
-    if (row < 0 || row >= lines_ || column < 0 || column >= kColumns)
+std::string ScheduleTableModel::Cell(int row, int column) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= entries_.size())
         return {};
-    const auto cell = static_cast<std::size_t>(row * kColumns + column);
-    const std::uint32_t start = cellStarts_[cell];
-    return std::string_view(text_).substr(start, cellStarts_[cell + 1] - start);
+    const Entry& entry = entries_[static_cast<std::size_t>(row)];
+    return amortization::ViewCellText(entry.line, termRates_[entry.termRate], column);
 }
 
 QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
@@ -45,7 +51,7 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
         case Qt::DisplayRole: {
-            const std::string_view cell = Cell(index.row(), index.column());
+            const std::string cell = Cell(index.row(), index.column());
             return QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
         }
         case Qt::TextAlignmentRole:
@@ -77,17 +83,35 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
 void ScheduleTableModel::BeginFill() {
     beginResetModel();
     filling_ = true;
-    text_.clear();
-    cellStarts_.assign(1, 0);
-    lines_ = 0;
+    blankLine_ = false;
+    entries_.clear();
+    termRates_.clear();
 }
 
-void ScheduleTableModel::Append(const Line& line) {
+void ScheduleTableModel::Append(const amortization::ScheduleItem& item) {
+    if (const auto* start = std::get_if<amortization::TermStart>(&item)) {
+        // Past 256 terms the indexes would wrap; a schedule has seven.
+        if (termRates_.size() > UINT8_MAX)
+            throw CalcError("Overflow.");
+        termRates_.push_back(start->rateText);
+        return;
+    }
+    const amortization::ViewEntry line = LineOf(item);
+    amortization::CheckViewEntry(line);
     if (filling_) {
         appendNow(line);
         return;
     }
-    beginInsertRows(QModelIndex(), lines_, lines_);
+    if (blankLine_) {
+        // The first line replaces the empty one.
+        beginResetModel();
+        blankLine_ = false;
+        appendNow(line);
+        endResetModel();
+        return;
+    }
+    const int row = static_cast<int>(entries_.size());
+    beginInsertRows(QModelIndex(), row, row);
     appendNow(line);
     endInsertRows();
 }
@@ -99,16 +123,11 @@ void ScheduleTableModel::EndFill() {
     endResetModel();
 }
 
-void ScheduleTableModel::appendNow(const Line& line) {
-    for (const std::string& cell : line) {
-        text_ += cell;
-        // Past four gigabytes of text the offsets would wrap; no schedule the
-        // window accepts comes near it.
-        if (text_.size() > UINT32_MAX)
-            throw CalcError("Overflow.");
-        cellStarts_.push_back(static_cast<std::uint32_t>(text_.size()));
-    }
-    ++lines_;
+void ScheduleTableModel::appendNow(const amortization::ViewEntry& line) {
+    // A line before any term start has no rate text; it gets an empty one.
+    if (termRates_.empty())
+        termRates_.emplace_back();
+    entries_.push_back(Entry{line, static_cast<std::uint8_t>(termRates_.size() - 1)});
 }
 
 }  // namespace quorvex

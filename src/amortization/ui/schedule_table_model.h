@@ -1,16 +1,18 @@
 #pragma once
 // The lines of the amortization table view, as a table model: one line per
 // payment and per sub-total, six cells each (No, Date, Interest, Principal,
-// Payment, Balance). The texts of all lines share one character buffer, so a
-// schedule of a hundred thousand payments takes a few megabytes and shows at
-// once; each cell becomes a QString only when the view paints it.
+// Payment, Balance). Each line is kept as the generator's figures, a few dozen
+// bytes, and a cell's text is written only when the view asks for it, which it
+// does for the cells it paints: a schedule of a hundred thousand payments shows
+// at once and scrolls without delay.
 
 #include <QAbstractTableModel>
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "amortization/schedule.h"
+#include "amortization/schedule_text.h"
 
 namespace quorvex {
 
@@ -18,8 +20,7 @@ class ScheduleTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr int kColumns = 6;
-    using Line = std::array<std::string, kColumns>;
+    static constexpr int kColumns = amortization::kViewColumns;
 
     // Starts with one empty line below the headings, as the view shows before
     // its first filling.
@@ -31,24 +32,33 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // Filling: BeginFill empties the table down to its headings, Append adds
-    // lines in order, EndFill lets the views see the lines appended since.
-    // Lines appended before a failure stay when EndFill still runs.
+    // Filling: BeginFill empties the table down to its headings, Append takes
+    // the schedule's items in the order generated, EndFill lets the views see
+    // the lines appended since. A term start gives no line; its rate text leads
+    // the interest of its term's first row. Append throws the CalcError that
+    // writing the item's texts would throw, before keeping it; the lines
+    // appended before a failure stay when EndFill still runs.
     void BeginFill();
-    void Append(const Line& line);
+    void Append(const amortization::ScheduleItem& item);
     void EndFill();
 
-    // A cell's text; row and column as the view counts them.
-    std::string_view Cell(int row, int column) const;
+    // A cell's text; row and column as the view counts them, "" outside.
+    std::string Cell(int row, int column) const;
 
 private:
-    void appendNow(const Line& line);
+    struct Entry {
+        amortization::ViewEntry line;
+        // The rate text of the line's term in termRates_.
+        std::uint8_t termRate = 0;
+    };
 
-    // Every cell's text one after another; cell c of line r spans
-    // cellStarts_[r * kColumns + c] up to the next start.
-    std::string text_;
-    std::vector<std::uint32_t> cellStarts_;
-    int lines_ = 0;
+    void appendNow(const amortization::ViewEntry& line);
+
+    std::vector<Entry> entries_;
+    // The rate texts of the term starts so far; a schedule has at most seven.
+    std::vector<std::string> termRates_;
+    // Before the first filling the view shows one empty line.
+    bool blankLine_ = true;
     bool filling_ = false;
 };
 
