@@ -75,7 +75,7 @@ void MainWindow::startUp(const QString& executablePath) {
 
     const ProgramPaths paths = ProgramPathsFor(executablePath.toStdString());
     values_.programFolder = paths.programFolder;
-    values_.helpFile = paths.helpFile;
+    values_.helpFile = HelpFileToOpen(paths, QUORVEX_INSTALLED_HELP_FROM_PROGRAM);
     values_.iniFile = paths.iniFile;
 
     placeWindow();

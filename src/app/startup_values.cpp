@@ -1,5 +1,8 @@
 #include "app/startup_values.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace quorvex {
 
 ProgramPaths ProgramPathsFor(const std::string& executablePath) {
@@ -17,6 +20,19 @@ ProgramPaths ProgramPathsFor(const std::string& executablePath) {
         fileName.erase(dot);
 
     return {folder, folder + fileName + ".ini", folder + fileName + ".hlp"};
+}
+
+std::string HelpFileToOpen(const ProgramPaths& paths, const std::string& installedFromProgram) {
+    namespace fs = std::filesystem;
+    const auto exists = [](const std::string& file) {
+        std::error_code error;
+        return fs::is_regular_file(file, error);
+    };
+    if (exists(paths.helpFile) || installedFromProgram.empty())
+        return paths.helpFile;
+    const std::string installed =
+        fs::path(paths.programFolder + installedFromProgram).lexically_normal().string();
+    return exists(installed) ? installed : paths.helpFile;
 }
 
 WindowPlace MainWindowPlace(int screenWidthTwips, int windowWidthTwips) {

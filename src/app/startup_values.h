@@ -17,6 +17,16 @@ struct ProgramPaths {
 // the separator (the root) gets no second one.
 ProgramPaths ProgramPathsFor(const std::string& executablePath);
 
+// The help file to open. A development build keeps it beside the program; an
+// installed program finds it in the data folder it was installed with, which
+// `installedFromProgram` names relative to the program's folder
+// ("../share/quorvex/quorvex.hlp" for a program in ".../bin"), so that an
+// install under any prefix, or unpacked under a staging root, finds its own
+// and never another install's. The first of the two that exists wins; when
+// neither does, the one beside the program is named, and the help viewer
+// reports it missing.
+std::string HelpFileToOpen(const ProgramPaths& paths, const std::string& installedFromProgram);
+
 struct WindowPlace {
     int left;
     int top;
