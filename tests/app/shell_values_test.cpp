@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "temp_folder.h"
+
 namespace quorvex {
 namespace {
 
@@ -26,6 +30,27 @@ TEST(StartupValues, PathsBesideTheProgram) {
         EXPECT_EQ(paths.iniFile, c.ini);
         EXPECT_EQ(paths.helpFile, c.help);
     }
+}
+
+// An installed tree: the program in usr/bin, the help file in usr/share.
+TEST(StartupValues, HelpFileBesideTheProgramElseInTheInstalledDataFolder) {
+    const testing::TempFolder root;
+    std::filesystem::create_directories(root / "usr/bin");
+    std::filesystem::create_directories(root / "usr/share/quorvex");
+    const ProgramPaths paths = ProgramPathsFor(root / "usr/bin/quorvex");
+    const std::string installed = root / "usr/share/quorvex/quorvex.hlp";
+    const std::string fromProgram = "../share/quorvex/quorvex.hlp";
+
+    // Neither file there: the one beside the program, which the viewer reports missing.
+    EXPECT_EQ(HelpFileToOpen(paths, fromProgram), root / "usr/bin/quorvex.hlp");
+
+    testing::WriteFile(installed, "<html></html>");
+    EXPECT_EQ(HelpFileToOpen(paths, fromProgram), installed);
+    EXPECT_EQ(HelpFileToOpen(paths, ""), root / "usr/bin/quorvex.hlp");
+
+    // A development build's file beside the program comes first.
+    testing::WriteFile(root / "usr/bin/quorvex.hlp", "<html></html>");
+    EXPECT_EQ(HelpFileToOpen(paths, fromProgram), root / "usr/bin/quorvex.hlp");
 }
 
 TEST(StartupValues, WindowPlaceByScreenWidth) {

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Checks of the tree `cmake --install` makes, staged under a temporary root as
+# a package would unpack it:
+#   stage <build folder> <root>   install into <root>; the program's folder is
+#                                 then made read-only, as in a system folder
+#   launcher <root>               desktop-file-validate, hints included
+#   metainfo <root>               appstreamcli validate, without the network
+#   starts <root>                 the installed program starts offscreen and is
+#                                 still running a second later, and writes
+#                                 nothing beside itself
+set -euo pipefail
+
+# A tool that says anything, even a hint, fails the check.
+silent() {
+    local said
+    said=$("$@" 2>&1) || { echo "$said"; return 1; }
+    [ -z "$said" ] || { echo "$said"; return 1; }
+}
+
+root=${3:-${2:-}}
+case "$1" in
+    stage)
+        [ -d "$root" ] && chmod -R u+w "$root" && rm -rf "$root"
+        DESTDIR="$root" cmake --install "$2" --prefix /usr >/dev/null
+        chmod a-w "$root/usr/bin"
+        ;;
+    launcher)
+        silent desktop-file-validate "$root/usr/share/applications/org.quorvex.Quorvex.desktop"
+        ;;
+    metainfo)
+        # Warnings and errors fail it; notes do not.
+        appstreamcli validate --no-net --no-color \
+            "$root/usr/share/metainfo/org.quorvex.Quorvex.metainfo.xml"
+        ;;
+    starts)
+        config=$(mktemp -d)
+        trap 'rm -rf "$config"' EXIT
+        status=0
+        QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" \
+            timeout 1 "$root/usr/bin/quorvex" || status=$?
+        if [ "$status" -ne 124 ]; then
+            echo "The installed program ended by itself with status $status"
+            exit 1
+        fi
+        unexpected=$(ls "$root/usr/bin" | grep -vx quorvex || true)
+        if [ -n "$unexpected" ]; then
+            echo "The program wrote beside itself: $unexpected"
+            exit 1
+        fi
+        ;;
+    *)
+        echo "usage: $0 stage <build folder> <root> | launcher|metainfo|starts <root>" >&2
+        exit 2
+        ;;
+esac
