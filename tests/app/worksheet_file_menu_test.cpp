@@ -181,5 +181,38 @@ TEST_F(WorksheetFileMenuTest, ASavedWorksheetReopensTheSame) {
     EXPECT_EQ(Cell(6, 0), QString());
 }
 
+TEST_F(WorksheetFileMenuTest, PrintListsTheRowsAndLeavesTheLastRowsCountCurrent) {
+    SetRow(1, QStringLiteral("-1,000.00"));
+    SetRow(2, QStringLiteral("300.00"), QStringLiteral("4"));
+    SetRow(3, {}, QStringLiteral("9"));  // after the last amount: not printed
+    DropDown();
+    ASSERT_TRUE(Menu().print->isEnabled());
+    platform.printAnswers.push_back(2);
+    Menu().print->trigger();
+
+    EXPECT_EQ(platform.printDialogCopies, std::vector<int>{1});
+    ASSERT_EQ(platform.printed.size(), 1u);
+    const PrintRecord& record = *platform.printed[0];
+    EXPECT_EQ(record.Documents(), 2);  // the copies the dialog asked for
+    const std::vector<std::string> lines = record.Document(0);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "0,0 Cash flow");
+    // 12 pt on the recording surface: 120 twips a character, 288 a line.
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
+              (std::vector<std::string>{"0,1440 1", "1560,1440 ($1,000.00)", "0,1728 4",
+                                        "2160,1728 300.00"}));
+    EXPECT_EQ(Sheet().CurrentRow(), 2);
+    EXPECT_EQ(Sheet().CurrentColumn(), 1);
+}
+
+TEST_F(WorksheetFileMenuTest, ACancelledPrintDialogPrintsNothing) {
+    SetRow(1, QStringLiteral("5.00"));
+    DropDown();
+    Menu().print->trigger();
+    EXPECT_EQ(platform.printDialogCopies.size(), 1u);
+    EXPECT_TRUE(platform.printed.empty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
 }  // namespace
 }  // namespace quorvex::testing

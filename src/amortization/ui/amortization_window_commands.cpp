@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,9 +13,11 @@
 #include <exception>
 
 #include "amortization/schedule.h"
+#include "amortization/schedule_report.h"
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
+#include "core/dates.h"
 #include "core/number_text.h"
 #include "widgets/platform.h"
 #include "widgets/side_window.h"
@@ -114,6 +117,48 @@ void AmortizationWindow::BuildSchedule() {
     lines.EndFill();
     emptyTermEntry();
     platform_.SetBusyPointer(false);
+}
+
+namespace {
+
+// The system's local time as a date value (days, with the time of day as the
+// fraction).
+double LocalNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate day = now.date();
+    return MakeDate(day.year(), day.month(), day.day()) +
+           now.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
+
+}  // namespace
+
+void AmortizationWindow::PrintSchedule() {
+    const amortization::Loan loan = CurrentLoan();
+    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(loanState_, loan);
+    if (!check.Passed()) {
+        if (check.focus)
+            moveFocusTo(*check.focus);
+        showMessage(*check.message);
+        return;
+    }
+    try {
+        std::optional<PrintJob> job = platform_.ChoosePrinter(1);
+        if (!job)
+            return;
+        const std::string header = headerBox_->toPlainText().toStdString();
+        platform_.SetBusyPointer(true);
+        // Each copy is a document of its own, generated again from the fields.
+        for (int copy = 0; copy < job->copies; ++copy)
+            amortization::PrintScheduleCopy(*job->surface, loanState_, loan, header,
+                                            now_ ? now_() : LocalNow());
+        platform_.SetBusyPointer(false);
+    } catch (const std::exception& error) {
+        platform_.SetBusyPointer(false);
+        platform_.ShowMessage(QString::fromUtf8(error.what()), QString(), MessageIcon::None,
+                              MessageButtons::Ok);
+        return;
+    }
+    emptyTermEntry();
 }
 
 void AmortizationWindow::Clear() {

@@ -1,10 +1,13 @@
 #include "cashflow/ui/worksheet_file_commands.h"
 
 #include <QFileInfo>
+#include <exception>
 #include <vector>
 
 #include "cashflow/ui/worksheet_panel.h"
 #include "cashflow/worksheet_file.h"
+#include "cashflow/worksheet_report.h"
+#include "core/dates.h"
 #include "widgets/platform.h"
 
 namespace quorvex {
@@ -70,6 +73,27 @@ void WorksheetFileCommands::Open() {
     worksheet_.LoadRows(read.rows);
 }
 
-void WorksheetFileCommands::Print(const QDate&) {}
+void WorksheetFileCommands::Print(const QDate& today) {
+    std::optional<PrintJob> job = platform_.ChoosePrinter(1);
+    if (!job)
+        return;
+    std::vector<cashflow::WorksheetRow> rows;
+    for (int row = 1; row < worksheet_.Rows(); ++row)
+        rows.push_back(
+            {worksheet_.CellText(row, 0).toStdString(), worksheet_.CellText(row, 1).toStdString()});
+    int printed = 0;
+    try {
+        // Every copy the user asked for, each a document of its own.
+        for (int copy = 0; copy < job->copies; ++copy)
+            printed = cashflow::PrintWorksheet(*job->surface, rows,
+                                               MakeDate(today.year(), today.month(), today.day()));
+    } catch (const std::exception& error) {
+        platform_.ShowMessage(QString::fromUtf8(error.what()), {}, MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+    }
+    // Reading the rows leaves the worksheet on the last printed row's count.
+    if (printed > 0)
+        worksheet_.MoveTo(printed, 1);
+}
 
 }  // namespace quorvex
