@@ -127,6 +127,8 @@ private:
     void onTermEntryChanged(const QString& text);
     void emptyTermEntry();
     void moveFocusTo(amortization::LoanField figure);
+    // Runs the input check of View and Print; a failure shows its message.
+    bool passesScheduleCheck(const amortization::Loan& loan);
     void showMessage(const amortization::Message& message);
     void updateEditMenu();
     void editUndo();

@@ -85,16 +85,21 @@ void AmortizationWindow::RunCalc(CalcButton button) {
         selectTermCell(1, 0);
 }
 
+bool AmortizationWindow::passesScheduleCheck(const amortization::Loan& loan) {
+    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(loanState_, loan);
+    if (check.Passed())
+        return true;
+    // The focus goes first, so that it stays there once the message closes.
+    if (check.focus)
+        moveFocusTo(*check.focus);
+    showMessage(*check.message);
+    return false;
+}
+
 void AmortizationWindow::BuildSchedule() {
     const amortization::Loan loan = CurrentLoan();
-    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(loanState_, loan);
-    if (!check.Passed()) {
-        // The focus goes first, so that it stays there once the message closes.
-        if (check.focus)
-            moveFocusTo(*check.focus);
-        showMessage(*check.message);
+    if (!passesScheduleCheck(loan))
         return;
-    }
     ScheduleWindow* view = ShowSideWindow(
         tableView_, [this] { return new ScheduleWindow(platform_, helpFile_, topEdge_); });
     ScheduleTableModel& lines = view->lines();
@@ -134,13 +139,8 @@ double LocalNow() {
 
 void AmortizationWindow::PrintSchedule() {
     const amortization::Loan loan = CurrentLoan();
-    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(loanState_, loan);
-    if (!check.Passed()) {
-        if (check.focus)
-            moveFocusTo(*check.focus);
-        showMessage(*check.message);
+    if (!passesScheduleCheck(loan))
         return;
-    }
     try {
         std::optional<PrintJob> job = platform_.ChoosePrinter(1);
         if (!job)
