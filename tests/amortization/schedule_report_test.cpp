@@ -96,6 +96,20 @@ TEST(ScheduleReport, MonthlyPagesBreakInJanuaryOrJulyOnceLowOnThePage) {
     EXPECT_EQ(*(page3 - 5), "750,3120 Sub-Total");
 }
 
+TEST(ScheduleReport, QuarterlyPagesBreakInTheLastQuarterOnceLowOnThePage) {
+    Loan loan = MonthlyLoan("2/15/1997", "16", "80");
+    loan.termKind = TermKind::Quarterly;
+    RecordingSurface surface;
+    surface.pageHeight = 6120;  // the lower zone starts below y 3000
+    const auto starts = PageStarts(Report(surface, loan));
+    ASSERT_GE(starts.size(), 2u);
+    for (const auto& [date, interest] : starts) {
+        const std::string month = date.substr(3, 2);
+        EXPECT_TRUE(month == "11") << date;
+        EXPECT_EQ(interest.front(), '$') << date;
+    }
+}
+
 TEST(ScheduleReport, AnnualPagesBreakAtTheFootOnly) {
     Loan loan = MonthlyLoan("3/15/1997", "10", "177");
     loan.termKind = TermKind::Annual;
