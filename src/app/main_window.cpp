@@ -17,6 +17,7 @@
 #include "app/settings/settings_location.h"
 #include "app/startup_values.h"
 #include "cashflow/ui/worksheet_analyses.h"
+#include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "datecalc/ui/date_window.h"
 #include "tape/ui/math_panel.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     editCommands_->WatchTextFields(*client_);
     buildCommands();
     startUp(executablePath);
+    wireFileCommands();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,

@@ -27,6 +27,7 @@ class ScheduleWindow;
 class Platform;
 class SolverCommands;
 class WorksheetAnalyses;
+class WorksheetFileCommands;
 class WorksheetPanel;
 
 // Application-wide values set once at start-up.
@@ -101,6 +102,8 @@ private:
     void noteFocusWindow(QWindow* window);
     void wireFieldEntry();
     void wireMenus();
+    // The worksheet's Open, Save As and Print, once the program's folder is known.
+    void wireFileCommands();
     void runToolbarCommand(ToolbarCommand command);
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
@@ -120,6 +123,7 @@ private:
     EditCommands* editCommands_ = nullptr;
     std::unique_ptr<SolverCommands> solverCommands_;
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
+    std::unique_ptr<WorksheetFileCommands> worksheetFile_;
     QPointer<QWidget> lastField_;
     QPointer<QWidget> support_;
     QPointer<QWidget> dateWindow_;

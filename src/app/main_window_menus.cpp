@@ -3,11 +3,13 @@
 // their captions, shortcuts and enabled states and do nothing.
 
 #include <QAction>
+#include <QDate>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/help/tech_info.h"
 #include "app/main_window.h"
+#include "cashflow/ui/worksheet_file_commands.h"
 #include "tape/ui/math_panel.h"
 #include "widgets/platform.h"
 
@@ -93,6 +95,22 @@ void MainWindow::buildMenus() {
     help.techInfo = AddItem(help.menu, QStringLiteral("mnuTechInfo"), QStringLiteral("&TechInfo"));
     help.techSupport =
         AddItem(help.menu, QStringLiteral("mnuTechSupp"), QStringLiteral("Technical &Support"));
+}
+
+void MainWindow::wireFileCommands() {
+    worksheetFile_ = std::make_unique<WorksheetFileCommands>(
+        platform_, *worksheetPanel_, QString::fromStdString(values_.programFolder));
+    // Saving and printing need an amount in row 1 or row 2; the items keep the
+    // state of the menu's last opening, which their shortcuts follow too.
+    connect(fileMenu_.menu, &QMenu::aboutToShow, this, [this] {
+        const bool available = worksheetFile_->PrepareMenu();
+        fileMenu_.saveAs->setEnabled(available);
+        fileMenu_.print->setEnabled(available);
+    });
+    connect(fileMenu_.open, &QAction::triggered, this, [this] { worksheetFile_->Open(); });
+    connect(fileMenu_.saveAs, &QAction::triggered, this, [this] { worksheetFile_->Save(); });
+    connect(fileMenu_.print, &QAction::triggered, this,
+            [this] { worksheetFile_->Print(QDate::currentDate()); });
 }
 
 void MainWindow::wireMenus() {

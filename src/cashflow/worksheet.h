@@ -31,6 +31,8 @@ namespace quorvex::cashflow {
 struct WorksheetRow {
     std::string amount;  // "Amount" column
     std::string count;   // "x" column: the repeat count
+
+    bool operator==(const WorksheetRow&) const = default;
 };
 
 // The most rows the flow table holds; a longer worksheet cannot be read for

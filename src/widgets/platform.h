@@ -7,6 +7,10 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <memory>
+#include <optional>
+
+#include "core/print_surface.h"
 
 class QWidget;
 
@@ -15,6 +19,20 @@ namespace quorvex {
 enum class MessageIcon { None, Exclamation, Information, Question, Critical };
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// A file dialog's settings: the folder it opens in and its filter in Qt's
+// form ("Cash flow (*.Cal)").
+struct FileDialogRequest {
+    QString folder;
+    QString filter;
+};
+
+// What the print dialog gives back: the surface of the chosen printer (or PDF
+// file) and the number of copies the user asked for.
+struct PrintJob {
+    std::unique_ptr<PrintSurface> surface;
+    int copies = 1;
+};
 
 class Platform {
 public:
@@ -51,6 +69,16 @@ public:
 
     // Opens the help file in the help viewer, at a topic when one is given.
     virtual void ShowHelp(const QString& helpFile, const QString& topic) = 0;
+
+    // The open and save dialogs: the chosen path, or nothing when the user
+    // cancelled. The save dialog asks no overwrite question of its own: the
+    // command asks it.
+    virtual std::optional<QString> ChooseFileToOpen(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) = 0;
+
+    // The print dialog, without page-range and selection choices, with
+    // `copies` preset; nothing when the user cancelled.
+    virtual std::optional<PrintJob> ChoosePrinter(int copies) = 0;
 
     // The busy mouse pointer, shown while a long computation runs.
     virtual void SetBusyPointer(bool busy) = 0;

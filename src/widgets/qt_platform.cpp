@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
+
+#include "widgets/qt_print_surface.h"
 
 namespace quorvex {
 
@@ -122,6 +127,38 @@ void QtPlatform::PlaceOnTop(QWidget* window, QPoint position) {
 void QtPlatform::ShowHelp(const QString& helpFile, const QString& topic) {
     if (services_.showHelp)
         services_.showHelp(helpFile, topic);
+}
+
+std::optional<QString> QtPlatform::ChooseFileToOpen(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
+                                                      request.folder, request.filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtPlatform::ChooseFileToSave(const FileDialogRequest& request) {
+    const QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), request.folder,
+                                     request.filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<PrintJob> QtPlatform::ChoosePrinter(int copies) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setCopyCount(copies);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    // The report prints each copy itself, so the printer makes one of each.
+    const int chosen = printer->copyCount() > 0 ? printer->copyCount() : 1;
+    printer->setCopyCount(1);
+    return PrintJob{std::make_unique<QtPrintSurface>(std::move(printer)), chosen};
 }
 
 }  // namespace quorvex

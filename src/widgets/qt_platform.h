@@ -34,6 +34,9 @@ public:
     void SetBusyPointer(bool busy) override;
     void PlaceOnTop(QWidget* window, QPoint position) override;
     void ShowHelp(const QString& helpFile, const QString& topic) override;
+    std::optional<QString> ChooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<PrintJob> ChoosePrinter(int copies) override;
 
 private:
     DesktopServices services_;

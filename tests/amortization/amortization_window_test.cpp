@@ -47,17 +47,16 @@ TEST_F(AmortizationWindowTest, StartsEmptyWithEndOfPeriodMonthlyAndTheFirstCellS
 TEST_F(AmortizationWindowTest, TabVisitsTheControlsInTheWindowsOrder) {
     Field(LoanField::Rate)->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < 20; ++i) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The disabled Print button is passed over; of each option group only the
-    // chosen option is a stop.
+    // Of each option group only the chosen option is a stop.
     const QStringList expected = {
-        "Entry(3)",      "Entry(2)",        "Entry(4)",      "Entry(5)",      "Entry(1)",
-        "Header",        "Thegrid",         "Calcbutton(3)", "Calcbutton(5)", "Calcbutton(4)",
-        "Calcbutton(0)", "Calcbutton(10)",  "Viewbutton",    "Clearbutton",   "Quitbutton",
-        "Duebutton(1)",  "Periodbutton(0)", "Entrybox",      "Entry(3)"};
+        "Entry(3)",      "Entry(2)",       "Entry(4)",        "Entry(5)",      "Entry(1)",
+        "Header",        "Thegrid",        "Calcbutton(3)",   "Calcbutton(5)", "Calcbutton(4)",
+        "Calcbutton(0)", "Calcbutton(10)", "Executebutton",   "Viewbutton",    "Clearbutton",
+        "Quitbutton",    "Duebutton(1)",   "Periodbutton(0)", "Entrybox",      "Entry(3)"};
     EXPECT_EQ(visited, expected);
 }
 

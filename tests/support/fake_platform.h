@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "recording_surface.h"
 #include "widgets/platform.h"
 
 // Readable QString values in test failure messages.
@@ -46,6 +47,9 @@ public:
     void ShowHelp(const QString& helpFile, const QString& topic) override {
         helpShown.push_back({helpFile, topic});
     }
+    std::optional<QString> ChooseFileToOpen(const FileDialogRequest& request) override;
+    std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<PrintJob> ChoosePrinter(int copies) override;
 
     // What the fake saw.
     std::vector<ShownMessage> messages;
@@ -58,6 +62,18 @@ public:
     // Beeps counted at the moment each message box was shown.
     std::vector<int> beepsWhenShown;
 
+    // The file dialogs shown, and the print dialogs with their preset copies.
+    std::vector<FileDialogRequest> openDialogs;
+    std::vector<FileDialogRequest> saveDialogs;
+    std::vector<int> printDialogCopies;
+    // What each accepted print dialog's surface recorded.
+    std::vector<std::shared_ptr<PrintRecord>> printed;
+
+    // The script: the paths the file dialogs answer (cancelled when empty) and
+    // the copies the print dialogs answer (cancelled when empty or 0).
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    std::deque<int> printAnswers;
     // The script: answers to give to the next message boxes (Ok when empty).
     std::deque<MessageAnswer> answers;
     QString clipboard;

@@ -162,8 +162,6 @@ void AmortizationWindow::buildCommandButtons() {
     viewButton_ = MakeButton(client, QStringLiteral("&View"), {7140, 150, 1620, 330});
     clearButton_ = MakeButton(client, QStringLiteral("Clea&r"), {5400, 555, 1620, 330});
     closeButton_ = MakeButton(client, QStringLiteral("&Close"), {7140, 555, 1620, 330});
-    // The printed report is not part of the window yet.
-    printButton_->setEnabled(false);
 }
 
 void AmortizationWindow::buildHeader() {
@@ -252,7 +250,6 @@ void AmortizationWindow::buildMenus() {
     fileMenu_.menu = bar->addMenu(QStringLiteral("&File"));
     fileMenu_.print = fileMenu_.menu->addAction(QStringLiteral("&Print Table"));
     fileMenu_.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    fileMenu_.print->setEnabled(false);
     fileMenu_.view = fileMenu_.menu->addAction(QStringLiteral("Vie&w Table"));
     fileMenu_.view->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     fileMenu_.menu->addSeparator();
@@ -371,6 +368,8 @@ void AmortizationWindow::wireCommands() {
         connect(calcButtons_[i], &QPushButton::clicked, this, [this, button] { RunCalc(button); });
     }
     connect(viewButton_, &QPushButton::clicked, this, &AmortizationWindow::BuildSchedule);
+    connect(printButton_, &QPushButton::clicked, this, &AmortizationWindow::PrintSchedule);
+    connect(fileMenu_.print, &QAction::triggered, this, &AmortizationWindow::PrintSchedule);
     connect(fileMenu_.view, &QAction::triggered, this, &AmortizationWindow::BuildSchedule);
     connect(clearButton_, &QPushButton::clicked, this, &AmortizationWindow::Clear);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);

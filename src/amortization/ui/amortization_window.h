@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 #include "amortization/loan.h"
 #include "amortization/loan_solver.h"
@@ -94,6 +95,10 @@ public:
     // The commands.
     void RunCalc(amortization::CalcButton button);
     void BuildSchedule();
+    // Prints the loan report, as many copies as the print dialog asks for.
+    void PrintSchedule();
+    // The clock whose time the report prints last (the system's by default).
+    void SetClock(std::function<double()> now) { now_ = std::move(now); }
     void Clear();
 
 protected:
@@ -122,6 +127,8 @@ private:
     void onTermEntryChanged(const QString& text);
     void emptyTermEntry();
     void moveFocusTo(amortization::LoanField figure);
+    // Runs the input check of View and Print; a failure shows its message.
+    bool passesScheduleCheck(const amortization::Loan& loan);
     void showMessage(const amortization::Message& message);
     void updateEditMenu();
     void editUndo();
@@ -130,6 +137,7 @@ private:
     void showHelp();
 
     Platform& platform_;
+    std::function<double()> now_;
     amortization::LoanState& loanState_;
     QPointer<ScheduleWindow>& tableView_;
     QString helpFile_;

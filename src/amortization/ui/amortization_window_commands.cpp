@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,9 +13,11 @@
 #include <exception>
 
 #include "amortization/schedule.h"
+#include "amortization/schedule_report.h"
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
+#include "core/dates.h"
 #include "core/number_text.h"
 #include "widgets/platform.h"
 #include "widgets/side_window.h"
@@ -82,16 +85,21 @@ void AmortizationWindow::RunCalc(CalcButton button) {
         selectTermCell(1, 0);
 }
 
+bool AmortizationWindow::passesScheduleCheck(const amortization::Loan& loan) {
+    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(loanState_, loan);
+    if (check.Passed())
+        return true;
+    // The focus goes first, so that it stays there once the message closes.
+    if (check.focus)
+        moveFocusTo(*check.focus);
+    showMessage(*check.message);
+    return false;
+}
+
 void AmortizationWindow::BuildSchedule() {
     const amortization::Loan loan = CurrentLoan();
-    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(loanState_, loan);
-    if (!check.Passed()) {
-        // The focus goes first, so that it stays there once the message closes.
-        if (check.focus)
-            moveFocusTo(*check.focus);
-        showMessage(*check.message);
+    if (!passesScheduleCheck(loan))
         return;
-    }
     ScheduleWindow* view = ShowSideWindow(
         tableView_, [this] { return new ScheduleWindow(platform_, helpFile_, topEdge_); });
     ScheduleTableModel& lines = view->lines();
@@ -114,6 +122,43 @@ void AmortizationWindow::BuildSchedule() {
     lines.EndFill();
     emptyTermEntry();
     platform_.SetBusyPointer(false);
+}
+
+namespace {
+
+// The system's local time as a date value (days, with the time of day as the
+// fraction).
+double LocalNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate day = now.date();
+    return MakeDate(day.year(), day.month(), day.day()) +
+           now.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
+
+}  // namespace
+
+void AmortizationWindow::PrintSchedule() {
+    const amortization::Loan loan = CurrentLoan();
+    if (!passesScheduleCheck(loan))
+        return;
+    try {
+        std::optional<PrintJob> job = platform_.ChoosePrinter(1);
+        if (!job)
+            return;
+        const std::string header = headerBox_->toPlainText().toStdString();
+        platform_.SetBusyPointer(true);
+        // Each copy is a document of its own, generated again from the fields.
+        for (int copy = 0; copy < job->copies; ++copy)
+            amortization::PrintScheduleCopy(*job->surface, loanState_, loan, header,
+                                            now_ ? now_() : LocalNow());
+        platform_.SetBusyPointer(false);
+    } catch (const std::exception& error) {
+        platform_.SetBusyPointer(false);
+        platform_.ShowMessage(QString::fromUtf8(error.what()), QString(), MessageIcon::None,
+                              MessageButtons::Ok);
+        return;
+    }
+    emptyTermEntry();
 }
 
 void AmortizationWindow::Clear() {

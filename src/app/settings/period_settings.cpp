@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/settings/ini_document.h"
-#include "app/settings/safe_file.h"
+#include "core/safe_file.h"
 #include "core/calc_error.h"
 #include "core/number_text.h"
 

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/settings/safe_file.h"
+#include "core/safe_file.h"
 
 namespace quorvex {
 

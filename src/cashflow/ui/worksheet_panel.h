@@ -81,6 +81,15 @@ public:
     void InsertRow();
     void RemoveRow();
 
+    // Row 1's amount becomes the current cell, shown in the entry line and
+    // selected.
+    void GoToFirstCell();
+    // Shows the grid from its first row.
+    void ScrollToTop();
+    // Puts the rows' texts into the data rows in order (rows past the list
+    // are emptied), goes to the first cell and enables NPV and FV.
+    void LoadRows(const std::vector<cashflow::WorksheetRow>& rows);
+
     // Empties every cell and the entry line and goes back to row 1 at the top.
     void ClearCells();
     // Disables the analysis and row buttons until the entry line's next visit.

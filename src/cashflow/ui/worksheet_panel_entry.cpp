@@ -183,6 +183,31 @@ void WorksheetPanel::RemoveRow() {
     showCurrentCell();
 }
 
+void WorksheetPanel::GoToFirstCell() {
+    MoveTo(1, 0);
+    showCurrentCell();
+    selectCurrentCell();
+}
+
+void WorksheetPanel::ScrollToTop() {
+    grid_->verticalScrollBar()->setValue(0);
+    scrollBar_->setValue(0);
+}
+
+void WorksheetPanel::LoadRows(const std::vector<cashflow::WorksheetRow>& rows) {
+    for (int row = 1; row < Rows(); ++row) {
+        const auto at = static_cast<std::size_t>(row - 1);
+        const bool given = at < rows.size();
+        SetCellText(row, 0, given ? QString::fromLatin1(rows[at].amount) : QString());
+        SetCellText(row, 1, given ? QString::fromLatin1(rows[at].count) : QString());
+    }
+    GoToFirstCell();
+    // A worksheet read from a file is ready for NPV and FV even before a rate
+    // is typed: they ask for the rate themselves.
+    analysisButton(Analysis::Npv)->setEnabled(true);
+    analysisButton(Analysis::Fv)->setEnabled(true);
+}
+
 void WorksheetPanel::ClearCells() {
     for (int row = 1; row < Rows(); ++row) {
         SetCellText(row, 0, {});

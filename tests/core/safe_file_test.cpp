@@ -1,4 +1,4 @@
-#include "app/settings/safe_file.h"
+#include "core/safe_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,99 @@
+#include "cashflow/ui/worksheet_file_commands.h"
+
+#include <QFileInfo>
+#include <exception>
+#include <vector>
+
+#include "cashflow/ui/worksheet_panel.h"
+#include "cashflow/worksheet_file.h"
+#include "cashflow/worksheet_report.h"
+#include "core/dates.h"
+#include "widgets/platform.h"
+
+namespace quorvex {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Cash flow (*.Cal *.cal)");
+
+// The grid's texts as the file's single-byte text.
+std::vector<cashflow::WorksheetRow> FileRows(const WorksheetPanel& worksheet) {
+    std::vector<cashflow::WorksheetRow> rows;
+    for (int row = 1; row < worksheet.Rows(); ++row)
+        rows.push_back({worksheet.CellText(row, 0).toLatin1().toStdString(),
+                        worksheet.CellText(row, 1).toLatin1().toStdString()});
+    return rows;
+}
+
+}  // namespace
+
+bool WorksheetFileCommands::PrepareMenu() {
+    worksheet_.MoveTo(1, 0);
+    if (worksheet_.CellText(1, 0).isEmpty()) {
+        worksheet_.MoveTo(2, 0);
+        if (worksheet_.CellText(2, 0).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void WorksheetFileCommands::Save() {
+    const std::optional<QString> chosen = platform_.ChooseFileToSave({folder_, kFilter});
+    if (!chosen)
+        return;
+    const QString path =
+        QString::fromStdString(cashflow::WithWorksheetExtension(chosen->toStdString()));
+    if (QFileInfo::exists(path) &&
+        platform_.ShowMessage(kOverwriteQuestion, kOverwriteTitle, MessageIcon::Exclamation,
+                              MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return;
+    const FileResult saved = cashflow::SaveWorksheetFile(path.toStdString(), FileRows(worksheet_));
+    if (!saved.ok) {
+        platform_.ShowMessage(QStringLiteral("The worksheet could not be saved to %1: %2.")
+                                  .arg(path, QString::fromStdString(saved.error)),
+                              {}, MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    worksheet_.GoToFirstCell();
+}
+
+void WorksheetFileCommands::Open() {
+    worksheet_.ScrollToTop();
+    const std::optional<QString> chosen = platform_.ChooseFileToOpen({folder_, kFilter});
+    if (!chosen)
+        return;
+    const cashflow::WorksheetFileRead read =
+        cashflow::ReadWorksheetFile(chosen->toStdString(), worksheet_.Rows() - 1);
+    if (!read.ok) {
+        platform_.ShowMessage(QStringLiteral("The worksheet could not be read from %1: %2.")
+                                  .arg(*chosen, QString::fromStdString(read.error)),
+                              {}, MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    worksheet_.LoadRows(read.rows);
+}
+
+void WorksheetFileCommands::Print(const QDate& today) {
+    std::optional<PrintJob> job = platform_.ChoosePrinter(1);
+    if (!job)
+        return;
+    std::vector<cashflow::WorksheetRow> rows;
+    for (int row = 1; row < worksheet_.Rows(); ++row)
+        rows.push_back(
+            {worksheet_.CellText(row, 0).toStdString(), worksheet_.CellText(row, 1).toStdString()});
+    int printed = 0;
+    try {
+        // Every copy the user asked for, each a document of its own.
+        for (int copy = 0; copy < job->copies; ++copy)
+            printed = cashflow::PrintWorksheet(*job->surface, rows,
+                                               MakeDate(today.year(), today.month(), today.day()));
+    } catch (const std::exception& error) {
+        platform_.ShowMessage(QString::fromUtf8(error.what()), {}, MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+    }
+    // Reading the rows leaves the worksheet on the last printed row's count.
+    if (printed > 0)
+        worksheet_.MoveTo(printed, 1);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,43 @@
+#pragma once
+// The worksheet's file commands, run from the main window's File menu: saving
+// the grid to a worksheet file, opening one into it, and printing it.
+//
+// Every failure is told to the user in a message naming the file and the
+// reason; a failed save leaves the old file as it was, a failed open leaves
+// the grid as it was.
+
+#include <QDate>
+#include <QString>
+
+namespace quorvex {
+
+class Platform;
+class WorksheetPanel;
+
+class WorksheetFileCommands {
+public:
+    // `folder` is where the file dialogs open: the program's folder.
+    WorksheetFileCommands(Platform& platform, WorksheetPanel& worksheet, QString folder)
+        : platform_(platform), worksheet_(worksheet), folder_(std::move(folder)) {}
+
+    // Run as the File menu drops down: whether saving and printing are
+    // available (row 1 or row 2 holds an amount). Moves the current cell to
+    // the first of those rows with an amount.
+    bool PrepareMenu();
+    void Save();
+    void Open();
+    // Prints the worksheet with `today` on its title line.
+    void Print(const QDate& today);
+
+private:
+    Platform& platform_;
+    WorksheetPanel& worksheet_;
+    QString folder_;
+};
+
+// The message box title and text of the overwrite question.
+inline const QString kOverwriteTitle = QStringLiteral("Please Note");
+inline const QString kOverwriteQuestion =
+    QStringLiteral("File already exists.  OK to over-write existing file?");
+
+}  // namespace quorvex

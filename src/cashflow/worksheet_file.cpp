@@ -1,0 +1,76 @@
+#include "cashflow/worksheet_file.h"
+
+#include <cstddef>
+
+namespace quorvex::cashflow {
+
+std::string WithWorksheetExtension(std::string name) {
+    if (name.size() < 4 || name[name.size() - 4] != '.') {
+        name += ".cal";
+    }
+    return name;
+}
+
+std::string WorksheetFileText(std::span<const WorksheetRow> rows) {
+    std::size_t end = rows.size();
+    while (end > 0 && rows[end - 1].amount.empty()) {
+        --end;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < end; ++i) {
+        text += rows[i].amount;
+        text += '\t';
+        text += rows[i].count;
+        text += "\r\n";
+    }
+    text += "\r\n";
+    return text;
+}
+
+std::vector<WorksheetRow> ParseWorksheetFile(std::string_view text, int gridRows) {
+    std::vector<WorksheetRow> rows(static_cast<std::size_t>(gridRows > 0 ? gridRows : 0));
+    std::size_t at = 0;
+    for (WorksheetRow& row : rows) {
+        if (at >= text.size()) {
+            break;
+        }
+        // A lone LF ends a line too: a file edited with this platform's text
+        // tools would otherwise read as one long line.
+        const std::size_t end = text.find_first_of("\r\n", at);
+        const std::string_view line =
+            text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        if (end == std::string_view::npos) {
+            at = text.size();
+        } else {
+            at = end + 1;
+            if (text[end] == '\r' && at < text.size() && text[at] == '\n') {
+                ++at;
+            }
+        }
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            row.count = std::string(line);
+            break;
+        }
+        row.amount = std::string(line.substr(0, tab));
+        row.count = std::string(line.substr(tab + 1));
+    }
+    return rows;
+}
+
+FileResult SaveWorksheetFile(const std::string& path, std::span<const WorksheetRow> rows) {
+    return ReplaceFileSafely(path, WorksheetFileText(rows));
+}
+
+WorksheetFileRead ReadWorksheetFile(const std::string& path, int gridRows) {
+    const FileContents contents = ReadWholeFile(path);
+    if (!contents.ok) {
+        return {false, contents.error, {}};
+    }
+    if (!contents.found) {
+        return {false, "No such file or directory", {}};
+    }
+    return {true, {}, ParseWorksheetFile(contents.text, gridRows)};
+}
+
+}  // namespace quorvex::cashflow

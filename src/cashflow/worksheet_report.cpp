@@ -1,0 +1,74 @@
+#include "cashflow/worksheet_report.h"
+
+#include <string>
+
+#include "core/calc_error.h"
+#include "core/format_value.h"
+#include "core/number_text.h"
+
+namespace quorvex::cashflow {
+
+namespace {
+
+constexpr int kMargin = 1440;
+
+// The amount in the money form for the first row, the standard form for the
+// others. A text that is no number prints as it stands.
+std::string AmountText(const std::string& amount, bool first) {
+    if (amount.empty() || !IsNumberText(amount))
+        return amount;
+    try {
+        return FormatValue(NumberFromText(amount), first ? "Currency" : "Standard");
+    } catch (const CalcError&) {
+        return amount;
+    }
+}
+
+void PrintHeading(PrintSurface& surface) {
+    surface.SetUnderline(true);
+    surface.Print("No");
+    surface.PrintRightAligned(kReportAmountRight, "Amount");
+    surface.SetUnderline(false);
+    surface.EndLine();
+    surface.EndLine();
+}
+
+}  // namespace
+
+int PrintWorksheet(PrintSurface& surface, std::span<const WorksheetRow> rows, DateValue today) {
+    surface.SetFont({"Arial", 12, false, false});
+    surface.SetOrigin(kMargin, kMargin);
+    surface.MoveTo(0, 0);
+
+    surface.SetUnderline(true);
+    surface.Print("Cash flow");
+    surface.SetUnderline(false);
+    surface.Print("     " + FormatValue(today, "short date"));
+    surface.EndLine();
+    surface.EndLine();
+    surface.EndLine();
+    PrintHeading(surface);
+
+    std::size_t printed = rows.size();
+    while (printed > 0 && rows[printed - 1].amount.empty())
+        --printed;
+    // The last line must end above a one-inch margin at the foot of the paper.
+    const int lastTop = surface.PageHeight() - 2 * kMargin - surface.LineHeight();
+    for (std::size_t i = 0; i < printed; ++i) {
+        if (surface.Y() > lastTop) {
+            surface.NewPage();
+            PrintHeading(surface);
+        }
+        const WorksheetRow& row = rows[i];
+        surface.SetX(0);
+        surface.Print(row.count.empty() && !row.amount.empty() ? std::string("1") : row.count);
+        const std::string amount = AmountText(row.amount, i == 0);
+        if (!amount.empty())
+            surface.PrintRightAligned(kReportAmountRight, amount);
+        surface.EndLine();
+    }
+    surface.EndDocument();
+    return static_cast<int>(printed);
+}
+
+}  // namespace quorvex::cashflow

@@ -1,0 +1,146 @@
+#include "cashflow/worksheet_file.h"
+
+#include <gtest/gtest.h>
+
+#include "case_names.h"
+#include "temp_folder.h"
+#include "unprivileged.h"
+
+namespace quorvex::cashflow {
+namespace {
+
+using testing::FileText;
+using testing::TempFolder;
+using testing::WriteFile;
+using Rows = std::vector<WorksheetRow>;
+
+// Rows padded with empty ones to the grid's size.
+Rows Grid(Rows rows, int size) {
+    rows.resize(static_cast<std::size_t>(size));
+    return rows;
+}
+
+const Rows kExample = {{"-1,000.00", ""}, {"300.00", "4"}};
+
+TEST(WorksheetFileName, AddsTheExtensionUnlessTheFourthCharacterFromTheEndIsADot) {
+    EXPECT_EQ(WithWorksheetExtension("plan"), "plan.cal");
+    EXPECT_EQ(WithWorksheetExtension("/tmp/plan.Cal"), "/tmp/plan.Cal");
+    EXPECT_EQ(WithWorksheetExtension("my.data"), "my.data.cal");
+    EXPECT_EQ(WithWorksheetExtension("a.b"), "a.b.cal");
+    EXPECT_EQ(WithWorksheetExtension("x.txt"), "x.txt");
+}
+
+struct TextCase {
+    const char* name;
+    Rows rows;
+    std::string text;
+};
+
+class WorksheetFileTextOf : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(WorksheetFileTextOf, WritesTheRowsUpToTheLastAmount) {
+    EXPECT_EQ(WorksheetFileText(GetParam().rows), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetFileTextOf,
+    ::testing::Values(
+        // The 24 bytes of a worksheet with -1,000.00 (no count) and 300.00 x 4.
+        TextCase{"money then a repeated amount", Grid(kExample, 102),
+                 "-1,000.00\t\r\n300.00\t4\r\n\r\n"},
+        TextCase{"only amount in row 2", Grid({{"", ""}, {"50.00", ""}}, 102),
+                 "\t\r\n50.00\t\r\n\r\n"},
+        TextCase{"counts after the last amount are left out",
+                 Grid({{"5.00", "1"}, {"", "3"}, {"7.00", "1"}, {"", "9"}}, 102),
+                 "5.00\t1\r\n\t3\r\n7.00\t1\r\n\r\n"},
+        TextCase{"no amount at all", Grid({{"", "2"}}, 5), "\r\n"}),
+    testing::NameFromCase());
+
+TEST(WorksheetFileText, TheExampleIsExactlyTwentyFourBytes) {
+    const std::string text = WorksheetFileText(kExample);
+    const unsigned char expected[] = {0x2D, 0x31, 0x2C, 0x30, 0x30, 0x30, 0x2E, 0x30,
+                                      0x30, 0x09, 0x0D, 0x0A, 0x33, 0x30, 0x30, 0x2E,
+                                      0x30, 0x30, 0x09, 0x34, 0x0D, 0x0A, 0x0D, 0x0A};
+    ASSERT_EQ(text.size(), sizeof expected);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        EXPECT_EQ(static_cast<unsigned char>(text[i]), expected[i]) << "byte " << i;
+}
+
+struct ParseCase {
+    const char* name;
+    std::string text;
+    int gridRows;
+    Rows rows;  // padded to gridRows
+};
+
+class WorksheetFileParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(WorksheetFileParse, FillsTheRowsInOrder) {
+    const ParseCase& c = GetParam();
+    EXPECT_EQ(ParseWorksheetFile(c.text, c.gridRows), Grid(c.rows, c.gridRows));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetFileParse,
+    ::testing::Values(
+        ParseCase{"saved example", "-1,000.00\t\r\n300.00\t4\r\n\r\n", 5, kExample},
+        ParseCase{"lines ended by CR alone", "1.00\t2\r3.00\t\r", 5, {{"1.00", "2"}, {"3.00", ""}}},
+        ParseCase{"lines ended by LF alone", "1.00\t2\n3.00\t\n", 5, {{"1.00", "2"}, {"3.00", ""}}},
+        ParseCase{
+            "last line without an end", "1.00\t2\r\n3.00\t5", 5, {{"1.00", "2"}, {"3.00", "5"}}},
+        ParseCase{"texts kept as they stand", " 1500 \t x \r\n", 3, {{" 1500 ", " x "}}},
+        ParseCase{"a line without TAB ends the reading",
+                  "1.00\t\r\n250.00\r\n3.00\t\r\n",
+                  5,
+                  {{"1.00", ""}, {"", "250.00"}}},
+        ParseCase{"more lines than rows",
+                  "1\t\r\n2\t\r\n3\t\r\n4\t\r\n",
+                  3,
+                  {{"1", ""}, {"2", ""}, {"3", ""}}},
+        ParseCase{"empty rows between",
+                  "\t\r\n\t\r\n5.00\t\r\n\r\n",
+                  4,
+                  {{"", ""}, {"", ""}, {"5.00", ""}}},
+        ParseCase{"second TAB stays in the count", "1\t2\t3\r\n", 2, {{"1", "2\t3"}}},
+        ParseCase{"empty file", "", 3, {}}),
+    testing::NameFromCase());
+
+TEST(WorksheetFile, ASavedWorksheetReopensWithTheSameCells) {
+    TempFolder folder;
+    const Rows rows =
+        Grid({{"", "3"}, {"1,500.00", "1"}, {"", ""}, {"-20.50", "12"}, {"", "7"}}, 102);
+    const std::string path = folder / "plan.cal";
+    ASSERT_TRUE(SaveWorksheetFile(path, rows).ok);
+    const WorksheetFileRead read = ReadWorksheetFile(path, 102);
+    ASSERT_TRUE(read.ok) << read.error;
+    // Row 5's count is not saved: no amount follows it.
+    EXPECT_EQ(read.rows, Grid({{"", "3"}, {"1,500.00", "1"}, {"", ""}, {"-20.50", "12"}}, 102));
+}
+
+TEST(WorksheetFile, AFileThatCannotBeReadIsAFailureWithTheReason) {
+    TempFolder folder;
+    const WorksheetFileRead missing = ReadWorksheetFile(folder / "none.cal", 5);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.error, "No such file or directory");
+    const WorksheetFileRead aFolder = ReadWorksheetFile(folder.path(), 5);
+    EXPECT_FALSE(aFolder.ok);
+    EXPECT_EQ(aFolder.error, "Is a directory");
+}
+
+TEST(WorksheetFile, AFailedSaveLeavesTheOldFile) {
+    testing::RunWherePermissionsBind([] {
+        TempFolder folder;
+        const std::string path = folder / "plan.cal";
+        WriteFile(path, "old\t\r\n\r\n");
+        ::chmod(folder.path().c_str(), 0555);
+        const FileResult result = SaveWorksheetFile(path, kExample);
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "Permission denied");
+        EXPECT_EQ(FileText(path), "old\t\r\n\r\n");
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"plan.cal"});
+    });
+}
+
+}  // namespace
+}  // namespace quorvex::cashflow
