@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "app/settings/ini_document.h"
-#include "core/safe_file.h"
 #include "core/calc_error.h"
 #include "core/number_text.h"
+#include "core/safe_file.h"
 
 namespace quorvex {
 
