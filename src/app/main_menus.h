@@ -3,6 +3,8 @@
 // its member, never looked up by name. The items' names stay on them as
 // object names for tools outside the program.
 
+#include "widgets/edit_menu_items.h"
+
 class QAction;
 class QMenu;
 
@@ -17,12 +19,7 @@ struct FileMenu {
     QAction* exit = nullptr;
 };
 
-struct EditMenu {
-    QMenu* menu = nullptr;
-    QAction* undo = nullptr;
-    QAction* cut = nullptr;
-    QAction* copy = nullptr;
-    QAction* paste = nullptr;
+struct EditMenu : TextEditItems {
     QAction* invert = nullptr;
     QAction* pastePi = nullptr;
     QAction* rollback = nullptr;

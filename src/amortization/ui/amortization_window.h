@@ -16,6 +16,7 @@
 #include "amortization/loan.h"
 #include "amortization/loan_solver.h"
 #include "amortization/schedule.h"
+#include "widgets/edit_menu_items.h"
 
 class QAction;
 class QButtonGroup;
@@ -76,13 +77,7 @@ public:
         QAction* view = nullptr;
         QAction* exit = nullptr;
     };
-    struct EditMenu {
-        QMenu* menu = nullptr;
-        QAction* undo = nullptr;
-        QAction* cut = nullptr;
-        QAction* copy = nullptr;
-        QAction* paste = nullptr;
-    };
+    using EditMenu = TextEditItems;
     const FileMenu& fileMenu() const { return fileMenu_; }
     const EditMenu& editMenu() const { return editMenu_; }
     QAction* onlineHelpItem() const { return onlineHelpItem_; }

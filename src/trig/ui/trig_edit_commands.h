@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include "widgets/edit_menu_items.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -17,14 +19,6 @@ namespace quorvex {
 
 class Platform;
 
-struct TrigEditMenu {
-    QMenu* menu = nullptr;
-    QAction* undo = nullptr;
-    QAction* cut = nullptr;
-    QAction* copy = nullptr;
-    QAction* paste = nullptr;
-};
-
 class TrigEditCommands : public QObject {
     Q_OBJECT
 
@@ -33,7 +27,7 @@ public:
     // control inside `window`.
     TrigEditCommands(Platform& platform, QWidget& window, QMenuBar& menuBar);
 
-    const TrigEditMenu& menu() const { return menu_; }
+    const TextEditItems& menu() const { return menu_; }
     // Sets the items' enabled states for the focused control, as when the
     // menu opens.
     void UpdateMenu();
@@ -46,7 +40,7 @@ private:
 
     Platform& platform_;
     QWidget& window_;
-    TrigEditMenu menu_;
+    TextEditItems menu_;
 };
 
 }  // namespace quorvex

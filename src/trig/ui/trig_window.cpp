@@ -100,7 +100,7 @@ QLabel* TrigWindow::caption(TrianglePart part) const {
     return captions_[IndexOf(part)];
 }
 
-const TrigEditMenu& TrigWindow::editMenu() const {
+const TextEditItems& TrigWindow::editMenu() const {
     return editCommands_->menu();
 }
 

@@ -21,7 +21,7 @@ namespace quorvex {
 
 class Platform;
 class TrigEditCommands;
-struct TrigEditMenu;
+struct TextEditItems;
 
 class TrigWindow : public QMainWindow {
     Q_OBJECT
@@ -47,7 +47,7 @@ public:
     QPushButton* calculateButton() const { return calculateButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* closeButton() const { return closeButton_; }
-    const TrigEditMenu& editMenu() const;
+    const TextEditItems& editMenu() const;
     TrigEditCommands& editCommands() const { return *editCommands_; }
     QAction* onlineHelpItem() const { return onlineHelpItem_; }
 
