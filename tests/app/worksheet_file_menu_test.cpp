@@ -12,6 +12,7 @@
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "unprivileged.h"
+#include "widgets/text_file_save.h"
 
 namespace quorvex::testing {
 namespace {

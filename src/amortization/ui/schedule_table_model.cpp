@@ -1,6 +1,7 @@
 #include "amortization/ui/schedule_table_model.h"
 
 #include <QColor>
+#include <optional>
 #include <variant>
 
 #include "core/calc_error.h"
@@ -78,6 +79,23 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
                                                            : Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
+}
+
+void ScheduleTableModel::ForEachItem(const amortization::ScheduleSink& sink) const {
+    // Unused terms gave rate texts but no rows; only the terms that have rows
+    // are handed on.
+    std::optional<std::uint8_t> term;
+    for (const Entry& entry : entries_) {
+        if (const auto* row = std::get_if<amortization::ScheduleRow>(&entry.line)) {
+            if (term != entry.termRate) {
+                term = entry.termRate;
+                sink(amortization::TermStart{row->term, termRates_[entry.termRate]});
+            }
+            sink(*row);
+        } else {
+            sink(std::get<amortization::SubTotal>(entry.line));
+        }
+    }
 }
 
 void ScheduleTableModel::BeginFill() {

@@ -45,6 +45,12 @@ public:
     // A cell's text; row and column as the view counts them, "" outside.
     std::string Cell(int row, int column) const;
 
+    // Hands the lines kept back to `sink` as the schedule's items, in order:
+    // each payment row, with a term start carrying its rate text before the
+    // first row of each term, and each sub-total. Nothing before the first
+    // filling.
+    void ForEachItem(const amortization::ScheduleSink& sink) const;
+
 private:
     struct Entry {
         amortization::ViewEntry line;

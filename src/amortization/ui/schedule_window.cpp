@@ -7,17 +7,25 @@
 #include <QTableView>
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <optional>
+#include <string>
 
+#include "amortization/schedule_csv.h"
 #include "amortization/ui/help_key.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/platform.h"
+#include "widgets/text_file_save.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
 
 namespace {
+
+// The save dialog's filter of Export.
+const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
 
 // The help topic of the loan amortization windows.
 const QString kHelpTopic = QStringLiteral("amortization");
@@ -89,6 +97,8 @@ void ScheduleWindow::buildTable() {
 }
 
 void ScheduleWindow::buildMenus() {
+    exportItem_ = menuBar()->addAction(QStringLiteral("&Export\u2026"));
+    connect(exportItem_, &QAction::triggered, this, &ScheduleWindow::exportSchedule);
     // "Close" stands on the menu bar itself and acts when chosen.
     closeItem_ = menuBar()->addAction(QStringLiteral("&Close"));
     connect(closeItem_, &QAction::triggered, this, &QWidget::close);
@@ -101,6 +111,7 @@ void ScheduleWindow::nameControls() {
     NameControl(this, QStringLiteral("Viewform"));
     NameControl(table_, QStringLiteral("Thegrid"));
     NameControl(closeButton_, QStringLiteral("Closebutton"));
+    exportItem_->setObjectName(QStringLiteral("mnuExport"));
     closeItem_->setObjectName(QStringLiteral("mnuClose"));
     helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
     onlineHelpItem_->setObjectName(QStringLiteral("mnuOnlineHelp"));
@@ -122,6 +133,24 @@ void ScheduleWindow::fitNumberColumn() {
         widest = std::max(widest, table_->fontMetrics().horizontalAdvance(number) + 8);
     }
     table_->setColumnWidth(0, widest);
+}
+
+void ScheduleWindow::exportSchedule() {
+    const std::optional<QString> chosen = platform_.ChooseFileToSave({{}, kCsvFilter});
+    if (!chosen)
+        return;
+    std::string text;
+    try {
+        amortization::ScheduleCsvWriter csv;
+        model_->ForEachItem([&csv](const amortization::ScheduleItem& item) { csv.Add(item); });
+        text = csv.Text();
+    } catch (const std::exception& error) {
+        platform_.ShowMessage(QString::fromStdString(error.what()), {}, MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+        return;
+    }
+    SaveTextFile(platform_, WithDefaultExtension(*chosen, QStringLiteral("csv")), text,
+                 QStringLiteral("The table"));
 }
 
 void ScheduleWindow::showHelp() {

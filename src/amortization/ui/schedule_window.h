@@ -1,6 +1,7 @@
 #pragma once
 // The amortization table view: one read-only grid with a line per payment and
 // per sub-total of the schedule, and a Close button in a strip at its right.
+// Export saves the lines shown as a CSV file.
 // The Amortization Tables window opens it with View and refills it at every
 // later View; it stays open beside that window without blocking it.
 
@@ -31,6 +32,7 @@ public:
     QTableView* scheduleTable() const { return table_; }
     ScheduleTableModel& lines() const { return *model_; }
     QPushButton* closeButton() const { return closeButton_; }
+    QAction* exportItem() const { return exportItem_; }
     QAction* closeItem() const { return closeItem_; }
     QAction* onlineHelpItem() const { return onlineHelpItem_; }
 
@@ -44,12 +46,14 @@ private:
     void nameControls();
     void fitNumberColumn();
     void showHelp();
+    void exportSchedule();
 
     Platform& platform_;
     QString helpFile_;
     ScheduleTableModel* model_ = nullptr;
     QTableView* table_ = nullptr;
     QPushButton* closeButton_ = nullptr;
+    QAction* exportItem_ = nullptr;
     QAction* closeItem_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* onlineHelpItem_ = nullptr;

@@ -1,6 +1,5 @@
 #include "cashflow/ui/worksheet_file_commands.h"
 
-#include <QFileInfo>
 #include <exception>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "cashflow/worksheet_report.h"
 #include "core/dates.h"
 #include "widgets/platform.h"
+#include "widgets/text_file_save.h"
 
 namespace quorvex {
 
@@ -43,17 +43,9 @@ void WorksheetFileCommands::Save() {
         return;
     const QString path =
         QString::fromStdString(cashflow::WithWorksheetExtension(chosen->toStdString()));
-    if (QFileInfo::exists(path) &&
-        platform_.ShowMessage(kOverwriteQuestion, kOverwriteTitle, MessageIcon::Exclamation,
-                              MessageButtons::OkCancel) != MessageAnswer::Ok)
+    if (!SaveTextFile(platform_, path, cashflow::WorksheetFileText(FileRows(worksheet_)),
+                      QStringLiteral("The worksheet")))
         return;
-    const FileResult saved = cashflow::SaveWorksheetFile(path.toStdString(), FileRows(worksheet_));
-    if (!saved.ok) {
-        platform_.ShowMessage(QStringLiteral("The worksheet could not be saved to %1: %2.")
-                                  .arg(path, QString::fromStdString(saved.error)),
-                              {}, MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
     worksheet_.GoToFirstCell();
 }
 

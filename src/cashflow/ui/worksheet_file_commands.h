@@ -35,9 +35,4 @@ private:
     QString folder_;
 };
 
-// The message box title and text of the overwrite question.
-inline const QString kOverwriteTitle = QStringLiteral("Please Note");
-inline const QString kOverwriteQuestion =
-    QStringLiteral("File already exists.  OK to over-write existing file?");
-
 }  // namespace quorvex
