@@ -14,6 +14,7 @@ struct FileMenu {
     QMenu* menu = nullptr;
     QAction* open = nullptr;
     QAction* saveAs = nullptr;
+    QAction* saveTape = nullptr;
     QAction* print = nullptr;
     QAction* saveSettings = nullptr;
     QAction* exit = nullptr;

@@ -73,6 +73,9 @@ public:
     // Writes the selected period options to the settings file; a failure is
     // reported with the file's name and the reason.
     void SaveSettings();
+    // Saves the paper tape as a text file the user chooses, a line per tape
+    // line as shown; a failure is reported with the file's name and the reason.
+    void SaveTape();
     // Empties the whole window at once: tape, Cash Flow fields, worksheet.
     void ClearAll();
     // Swaps the finance panels and the Math panel between the two halves.

@@ -1,8 +1,10 @@
-// The main window's own commands: Clear All, Switch Sides and Stay on Top.
+// The main window's own commands: Save Tape, Clear All, Switch Sides and Stay
+// on Top.
 
 #include <QAction>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <optional>
 
 #include "app/main_window.h"
 #include "cashflow/ui/worksheet_panel.h"
@@ -10,9 +12,19 @@
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
 #include "widgets/platform.h"
+#include "widgets/text_file_save.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
+
+void MainWindow::SaveTape() {
+    const std::optional<QString> chosen = platform_.ChooseFileToSave(
+        {QString::fromStdString(values_.programFolder), QStringLiteral("Text files (*.txt)")});
+    if (!chosen)
+        return;
+    SaveTextFile(platform_, WithDefaultExtension(*chosen, QStringLiteral("txt")),
+                 mathPanel_->TapeText().toStdString(), QStringLiteral("The tape"));
+}
 
 void MainWindow::ClearAll() {
     if (lastField_ != nullptr) {
@@ -25,6 +37,7 @@ void MainWindow::ClearAll() {
     worksheetPanel_->rateField()->clear();
     fileMenu_.saveAs->setEnabled(false);
     fileMenu_.print->setEnabled(false);
+    fileMenu_.saveTape->setEnabled(false);
     mathPanel_->paybackTable()->hide();
     // The worksheet's reactions to its new current cell enable its buttons;
     // they have run by now and end disabled.

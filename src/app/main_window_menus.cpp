@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -48,6 +49,8 @@ void MainWindow::buildMenus() {
     file.saveAs = AddItem(file.menu, QStringLiteral("Filesave"), QStringLiteral("Save &As"),
                           QKeySequence(Qt::CTRL | Qt::Key_A));
     file.saveAs->setEnabled(false);
+    file.saveTape = AddItem(file.menu, QStringLiteral("mnuSaveTape"), QStringLiteral("Save &Tape"));
+    file.saveTape->setEnabled(false);
     file.menu->addSeparator();
     file.print = AddItem(file.menu, QStringLiteral("Fileprint"), QStringLiteral("&Print"),
                          QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -106,9 +109,11 @@ void MainWindow::wireFileCommands() {
         const bool available = worksheetFile_->PrepareMenu();
         fileMenu_.saveAs->setEnabled(available);
         fileMenu_.print->setEnabled(available);
+        fileMenu_.saveTape->setEnabled(mathPanel_->tapeList()->count() > 0);
     });
     connect(fileMenu_.open, &QAction::triggered, this, [this] { worksheetFile_->Open(); });
     connect(fileMenu_.saveAs, &QAction::triggered, this, [this] { worksheetFile_->Save(); });
+    connect(fileMenu_.saveTape, &QAction::triggered, this, &MainWindow::SaveTape);
     connect(fileMenu_.print, &QAction::triggered, this,
             [this] { worksheetFile_->Print(QDate::currentDate()); });
 }

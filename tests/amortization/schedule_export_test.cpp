@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "amortization_window_fixture.h"
+#include "save_failure.h"
 #include "temp_folder.h"
 #include "widgets/text_file_save.h"
 
@@ -86,11 +87,7 @@ TEST_F(ScheduleExportTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
     ViewYearLoan();
     const std::string path = files / "no such folder/loan.csv";
     Export(path);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("The table could not be saved to %1: No such file or directory.")
-                  .arg(QString::fromStdString(path)));
-    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+    ExpectMissingFolderMessage(platform, "The table", path);
     EXPECT_EQ(files.Names(), std::vector<std::string>());
 }
 

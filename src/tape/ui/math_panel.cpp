@@ -152,6 +152,13 @@ void MathPanel::Rollback() {
     entryBox_->setFocus(Qt::OtherFocusReason);
 }
 
+QString MathPanel::TapeText() const {
+    QString text;
+    for (int line = 0; line < tapeList_->count(); ++line)
+        text += tapeList_->item(line)->text() + QLatin1Char('\n');
+    return text;
+}
+
 void MathPanel::Clear() {
     resultBox_->clear();
     tapeList_->clear();

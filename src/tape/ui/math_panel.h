@@ -46,6 +46,8 @@ public:
     // Takes the tape's last entry back: the result box shows the result the
     // line before recorded, as it was written then.
     void Rollback();
+    // The tape as a text file holds it: each line as shown, ended by a line feed.
+    QString TapeText() const;
     // Empties the tape, the result and the entry, and forgets the last value.
     void Clear();
     // The instructions shown while the entry box has the focus.
