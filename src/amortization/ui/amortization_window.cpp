@@ -215,10 +215,10 @@ void AmortizationWindow::buildSubsequentTerms() {
     termsTable_->horizontalHeader()->setHighlightSections(false);
     SetBackground(termsTable_, kWhite);
     for (int column = 0; column < 3; ++column) {
-        const TermColumn& spec = kTermColumns[std::size_t(column)];
-        termsTable_->setColumnWidth(column, TwipsToPixels(spec.widthTwips));
+        const TermColumn& termColumn = kTermColumns[std::size_t(column)];
+        termsTable_->setColumnWidth(column, TwipsToPixels(termColumn.widthTwips));
         termsTable_->setHorizontalHeaderItem(
-            column, new QTableWidgetItem(QString::fromLatin1(spec.heading)));
+            column, new QTableWidgetItem(QString::fromLatin1(termColumn.heading)));
         for (int row = 0; row < amortization::kSubsequentTermRows; ++row) {
             auto* cell = new QTableWidgetItem;
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
