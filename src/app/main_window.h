@@ -76,6 +76,9 @@ public:
     // Saves the paper tape as a text file the user chooses, a line per tape
     // line as shown; a failure is reported with the file's name and the reason.
     void SaveTape();
+    // Saves the payback table on show as a CSV file the user chooses; a
+    // failure is reported with the file's name and the reason.
+    void ExportPayback();
     // Empties the whole window at once: tape, Cash Flow fields, worksheet.
     void ClearAll();
     // Swaps the finance panels and the Math panel between the two halves.

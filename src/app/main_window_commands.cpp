@@ -1,5 +1,5 @@
-// The main window's own commands: Save Tape, Clear All, Switch Sides and Stay
-// on Top.
+// The main window's own commands: Save Tape, Export Payback Table, Clear All,
+// Switch Sides and Stay on Top.
 
 #include <QAction>
 #include <QLineEdit>
@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "app/main_window.h"
+#include "cashflow/payback_csv.h"
+#include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
@@ -26,6 +28,18 @@ void MainWindow::SaveTape() {
                  mathPanel_->TapeText().toStdString(), QStringLiteral("The tape"));
 }
 
+void MainWindow::ExportPayback() {
+    const cashflow::PaybackTable* table = worksheetAnalyses_->shownPayback();
+    if (table == nullptr)
+        return;
+    const std::optional<QString> chosen =
+        platform_.ChooseFileToSave({QString::fromStdString(values_.programFolder), kCsvFileFilter});
+    if (!chosen)
+        return;
+    SaveTextFile(platform_, WithDefaultExtension(*chosen, QStringLiteral("csv")),
+                 cashflow::PaybackCsvText(*table), QStringLiteral("The payback table"));
+}
+
 void MainWindow::ClearAll() {
     if (lastField_ != nullptr) {
         lastField_->setFocus(Qt::OtherFocusReason);
@@ -38,6 +52,7 @@ void MainWindow::ClearAll() {
     fileMenu_.saveAs->setEnabled(false);
     fileMenu_.print->setEnabled(false);
     fileMenu_.saveTape->setEnabled(false);
+    fileMenu_.exportPayback->setEnabled(false);
     mathPanel_->paybackTable()->hide();
     // The worksheet's reactions to its new current cell enable its buttons;
     // they have run by now and end disabled.

@@ -10,6 +10,7 @@
 
 #include "app/help/tech_info.h"
 #include "app/main_window.h"
+#include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "tape/ui/math_panel.h"
 #include "widgets/platform.h"
@@ -51,6 +52,9 @@ void MainWindow::buildMenus() {
     file.saveAs->setEnabled(false);
     file.saveTape = AddItem(file.menu, QStringLiteral("mnuSaveTape"), QStringLiteral("Save &Tape"));
     file.saveTape->setEnabled(false);
+    file.exportPayback = AddItem(file.menu, QStringLiteral("mnuExportPayback"),
+                                 QStringLiteral("Export Pay&back Table\u2026"));
+    file.exportPayback->setEnabled(false);
     file.menu->addSeparator();
     file.print = AddItem(file.menu, QStringLiteral("Fileprint"), QStringLiteral("&Print"),
                          QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -110,10 +114,12 @@ void MainWindow::wireFileCommands() {
         fileMenu_.saveAs->setEnabled(available);
         fileMenu_.print->setEnabled(available);
         fileMenu_.saveTape->setEnabled(mathPanel_->tapeList()->count() > 0);
+        fileMenu_.exportPayback->setEnabled(worksheetAnalyses_->shownPayback() != nullptr);
     });
     connect(fileMenu_.open, &QAction::triggered, this, [this] { worksheetFile_->Open(); });
     connect(fileMenu_.saveAs, &QAction::triggered, this, [this] { worksheetFile_->Save(); });
     connect(fileMenu_.saveTape, &QAction::triggered, this, &MainWindow::SaveTape);
+    connect(fileMenu_.exportPayback, &QAction::triggered, this, &MainWindow::ExportPayback);
     connect(fileMenu_.print, &QAction::triggered, this,
             [this] { worksheetFile_->Print(QDate::currentDate()); });
 }

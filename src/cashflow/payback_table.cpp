@@ -103,7 +103,8 @@ PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::strin
             // amount / (1 + rate)^k at period 0.
             cumulative += period == 0 || rate == 0 ? flow.amount
                                                    : NearestMoney(PV(rate, period, 0, -amount, 0));
-            table.lines.push_back({std::to_string(period), WholeAmountText(cumulative)});
+            table.lines.push_back(
+                {std::to_string(period), WholeAmountText(cumulative), cumulative});
         }
     }
     return table;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cashflow/worksheet.h"
+#include "core/currency.h"
 
 namespace quorvex::cashflow {
 
@@ -21,6 +22,7 @@ extern const std::string_view kEnterRateText;
 struct PaybackLine {
     std::string period;      // "0", "1", ...
     std::string cumulative;  // the cumulative value rounded to a whole amount: "-636"
+    Currency value;          // the cumulative value as summed, for export
 
     bool operator==(const PaybackLine&) const = default;
 };

@@ -15,6 +15,9 @@ inline const QString kOverwriteTitle = QStringLiteral("Please Note");
 inline const QString kOverwriteQuestion =
     QStringLiteral("File already exists.  OK to over-write existing file?");
 
+// The save dialog's filter for comma-separated values files.
+inline const QString kCsvFileFilter = QStringLiteral("CSV files (*.csv)");
+
 // `path` with `.extension` added when its file name has no extension of its
 // own: "/a/loan" gives "/a/loan.csv", "/a/loan.txt" stays.
 QString WithDefaultExtension(const QString& path, const QString& extension);

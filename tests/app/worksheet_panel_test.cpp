@@ -1,14 +1,19 @@
 // The worksheet filled from the keyboard through its entry line, and its
 // analyses pressed in the real window.
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include "cashflow/ui/worksheet_panel.h"
+#include "csv_reader.h"
 #include "main_window_fixture.h"
+#include "save_failure.h"
+#include "widgets/text_file_save.h"
 
 namespace quorvex::testing {
 namespace {
@@ -194,6 +199,40 @@ TEST_F(WorksheetTest, PaybackTableShowsOverTheTape) {
     Press(Analysis::Irr);  // every analysis hides the table first
     EXPECT_FALSE(table->isVisible());
     EXPECT_EQ(Result(), "IRR = 21.86% per annum");
+}
+
+// File, Export Payback Table writes the table on show as CSV, with the exact
+// cumulative values where the grid rounds them; the item needs a table on show.
+TEST_F(WorksheetTest, PaybackTableExportsAsCsv) {
+    const FileMenu& file = window->fileMenu();
+    const auto exportTo = [&](const std::string& path) {
+        platform.saveAnswers.push_back(QString::fromStdString(path));
+        emit file.menu->aboutToShow();
+        file.exportPayback->trigger();
+    };
+    ChooseAnnual();
+    Fill(QStringLiteral("400"), QStringLiteral("4"), QStringLiteral("10"));
+    Press(Analysis::Payback);
+    TempFolder files;
+    exportTo(files / "payback");
+    ASSERT_EQ(platform.saveDialogs.size(), 1u);
+    EXPECT_EQ(platform.saveDialogs[0].filter, kCsvFileFilter);
+    EXPECT_TRUE(platform.messages.empty());
+    const std::vector<Record> expected{{"period", "cumulative present value"},
+                                       {"0", "-1000.00"},
+                                       {"1", "-636.36"},
+                                       {"2", "-305.79"},
+                                       {"3", "-5.26"},
+                                       {"4", "267.95"}};
+    EXPECT_EQ(ReadCsv(FileText(files / "payback.csv")), expected);
+
+    const std::string unwritable = files / "no such folder/payback.csv";
+    exportTo(unwritable);
+    ExpectMissingFolderMessage(platform, "The payback table", unwritable);
+
+    Press(Analysis::Irr);  // hides the table
+    emit file.menu->aboutToShow();
+    EXPECT_FALSE(file.exportPayback->isEnabled());
 }
 
 TEST_F(WorksheetTest, PaybackWithoutARateAsksForOne) {

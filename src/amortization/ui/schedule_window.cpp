@@ -24,9 +24,6 @@ namespace quorvex {
 
 namespace {
 
-// The save dialog's filter of Export.
-const QString kCsvFilter = QStringLiteral("CSV files (*.csv)");
-
 // The help topic of the loan amortization windows.
 const QString kHelpTopic = QStringLiteral("amortization");
 
@@ -136,7 +133,7 @@ void ScheduleWindow::fitNumberColumn() {
 }
 
 void ScheduleWindow::exportSchedule() {
-    const std::optional<QString> chosen = platform_.ChooseFileToSave({{}, kCsvFilter});
+    const std::optional<QString> chosen = platform_.ChooseFileToSave({{}, kCsvFileFilter});
     if (!chosen)
         return;
     std::string text;

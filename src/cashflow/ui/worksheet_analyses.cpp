@@ -103,6 +103,10 @@ void WorksheetAnalyses::flowAnalysis(
     worksheet_.ReturnTo(row, column);
 }
 
+const cashflow::PaybackTable* WorksheetAnalyses::shownPayback() const {
+    return paybackTable_->isHidden() ? nullptr : &payback_;
+}
+
 std::string WorksheetAnalyses::irrLine(const cashflow::Worksheet* sheet) {
     if (sheet == nullptr)
         return cashflow::IrrLine(0);
@@ -137,9 +141,9 @@ void WorksheetAnalyses::payback(double worksheetRate) {
 
     platform_.SetBusyPointer(true);
     try {
-        const cashflow::PaybackTable table =
-            cashflow::Payback(worksheet_.DataRows(), worksheetRate,
-                              tvm::UnitSingular(periodsLabel_->text().toStdString()));
+        payback_ = cashflow::Payback(worksheet_.DataRows(), worksheetRate,
+                                     tvm::UnitSingular(periodsLabel_->text().toStdString()));
+        const cashflow::PaybackTable& table = payback_;
         paybackTable_->clearContents();
         paybackTable_->setRowCount(int(table.lines.size()));
         paybackTable_->setHorizontalHeaderLabels({QString::fromStdString(table.periodHeading),

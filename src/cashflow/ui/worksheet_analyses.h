@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "cashflow/payback_table.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "widgets/result_box.h"
 
@@ -27,6 +28,8 @@ public:
                       QTableWidget* paybackTable);
 
     void Run(Analysis analysis);
+    // The payback table on show, for export; nullptr when none is shown.
+    const cashflow::PaybackTable* shownPayback() const;
 
 private:
     // IRR, NPV and FV: reads the worksheet, writes back the counts it filled
@@ -45,6 +48,8 @@ private:
     ResultBox* resultBox_;
     QLabel* periodsLabel_;
     QTableWidget* paybackTable_;
+    // The figures behind the grid while it is shown.
+    cashflow::PaybackTable payback_;
 };
 
 }  // namespace quorvex

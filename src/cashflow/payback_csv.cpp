@@ -1,0 +1,18 @@
+#include "cashflow/payback_csv.h"
+
+#include "core/csv.h"
+#include "core/format_value.h"
+
+namespace quorvex::cashflow {
+
+std::string PaybackCsvText(const PaybackTable& table) {
+    CsvWriter csv;
+    csv.AddRecord({kPaybackCsvHeadings[0], kPaybackCsvHeadings[1]});
+    for (const PaybackLine& line : table.lines) {
+        // A plain picture: no grouping, and no minus on a value that rounds to zero.
+        csv.AddRecord({line.period, FormatValue(line.value, "0.00")});
+    }
+    return csv.Text();
+}
+
+}  // namespace quorvex::cashflow
