@@ -139,12 +139,17 @@ inline const std::vector<FailedSave> kFailedSaves = {
     {"the rename fails", {{FileStep::Rename, 1, EIO}}, "Input/output error"},
 };
 
+// The last part of a path: "/a/b/plan.cal" gives "plan.cal".
+inline std::string FileName(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 // What a failed save must leave: the old file as it was, and nothing beside
 // it in its folder.
 inline void ExpectOnlyTheOldFile(const TempFolder& folder, const std::string& path,
                                  const std::string& oldText) {
     EXPECT_EQ(FileText(path), oldText);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{path.substr(path.find_last_of('/') + 1)});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{FileName(path)});
 }
 
 }  // namespace quorvex::testing
