@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/file_write_calls.h"
+
 namespace quorvex {
 
 namespace {
@@ -23,13 +25,14 @@ FileResult Failure(int error) {
     return {false, Reason(error)};
 }
 
-// Closes a descriptor when it goes out of scope, unless released.
+// Closes a descriptor when it goes out of scope. The new file of a save is
+// closed through the file-writing calls; any other with close(2) itself.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd, FileWriteCalls* calls = nullptr) : fd_(fd), calls_(calls) {}
     ~Descriptor() {
         if (fd_ >= 0)
-            ::close(fd_);
+            CloseNow();
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -38,21 +41,32 @@ public:
     bool valid() const { return fd_ >= 0; }
     // Closes now and reports close's own failure (a delayed write error).
     int Close() {
-        const int result = ::close(fd_);
+        const int result = CloseNow();
         fd_ = -1;
         return result;
     }
 
 private:
+    int CloseNow() { return calls_ != nullptr ? calls_->Close(fd_) : ::close(fd_); }
+
     int fd_;
+    FileWriteCalls* calls_;
 };
 
-bool WriteAll(int fd, std::string_view data) {
+// Writes all of `data`, going on after a short write; false with errno set
+// when a write fails.
+bool WriteAll(FileWriteCalls& calls, int fd, std::string_view data) {
     while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
+        const ssize_t written = calls.Write(fd, data.data(), data.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            return false;
+        }
+        if (written == 0) {
+            // Nothing written and no error: asking again could go on for
+            // ever. A device with no room left is what answers so.
+            errno = ENOSPC;
             return false;
         }
         data.remove_prefix(static_cast<std::size_t>(written));
@@ -82,12 +96,12 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-void SyncFolder(const std::string& folder) {
+void SyncFolder(FileWriteCalls& calls, const std::string& folder) {
     // Makes the rename itself durable. Some file systems refuse to sync a
     // folder; the new file is in place either way, so that is not a failure.
     const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid())
-        ::fsync(dir.get());
+        calls.Sync(dir.get());
 }
 
 }  // namespace
@@ -131,9 +145,10 @@ FileContents ReadWholeFile(const std::string& path) {
 }
 
 FileResult ReplaceFileSafely(const std::string& path, std::string_view contents) {
+    FileWriteCalls& calls = CurrentFileWriteCalls();
     const std::string target = FileBehind(path);
     std::string tempPath = target + ".tmp-XXXXXX";
-    Descriptor temp(::mkostemp(tempPath.data(), O_CLOEXEC));
+    Descriptor temp(calls.CreateTemporary(tempPath.data()), &calls);
     if (!temp.valid())
         return Failure(errno);
 
@@ -156,15 +171,15 @@ FileResult ReplaceFileSafely(const std::string& path, std::string_view contents)
         return fail(errno);
     }
 
-    if (!WriteAll(temp.get(), contents))
+    if (!WriteAll(calls, temp.get(), contents))
         return fail(errno);
-    if (::fsync(temp.get()) != 0)
+    if (calls.Sync(temp.get()) != 0)
         return fail(errno);
     if (temp.Close() != 0)
         return fail(errno);
-    if (::rename(tempPath.c_str(), target.c_str()) != 0)
+    if (calls.Rename(tempPath.c_str(), target.c_str()) != 0)
         return fail(errno);
-    SyncFolder(FolderOf(target));
+    SyncFolder(calls, FolderOf(target));
     return {};
 }
 

@@ -34,6 +34,9 @@ FileContents ReadWholeFile(const std::string& path);
 // its permission bits (and, where the process may set them, its owner and
 // group); a new one gets 0666 less the process's umask, as any new file would.
 // A symbolic link to a file is followed: the file it names is replaced.
+// Creating, writing, flushing, closing and renaming go through
+// CurrentFileWriteCalls() (core/file_write_calls.h), so that tests can make
+// any of them fail.
 FileResult ReplaceFileSafely(const std::string& path, std::string_view contents);
 
 // Creates the folder and any missing folders above it (mkdir -p); ok when it

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "amortization_window_fixture.h"
+#include "case_names.h"
 #include "save_failure.h"
 #include "temp_folder.h"
 #include "widgets/text_file_save.h"
@@ -90,6 +91,20 @@ TEST_F(ScheduleExportTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
     ExpectMissingFolderMessage(platform, "The table", path);
     EXPECT_EQ(files.Names(), std::vector<std::string>());
 }
+
+class ScheduleExportFaultTest : public ScheduleExportTest,
+                                public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(ScheduleExportFaultTest, KeepsTheOldFileAndSaysWhy) {
+    ViewYearLoan();
+    const std::string path = files / "loan.csv";
+    SaveOverAFileThatFailsFirst(platform, GetParam(), files, path, "The table",
+                                [&] { Export(path); });
+    EXPECT_EQ(FileText(path).rfind(kHeadings + kFirstPayment, 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ScheduleExportFaultTest, ::testing::ValuesIn(kFailedSaves),
+                         NameFromCase());
 
 TEST_F(ScheduleExportTest, ALaterTermCarriesItsOwnRate) {
     FillLoan("11/30/1997", "1000", "12", "12", "88.85");

@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "cashflow/ui/worksheet_panel.h"
+#include "file_write_faults.h"
 #include "main_window_fixture.h"
+#include "save_failure.h"
 #include "temp_folder.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
@@ -263,6 +265,24 @@ TEST_F(CashFlowPanelTest, SettingsThatCannotBeSavedSaySo) {
     EXPECT_TRUE(
         platform.messages[0].text.contains(QString::fromStdString(folder / "file/quorvex.ini")))
         << platform.messages[0].text.toStdString();
+}
+
+TEST_F(CashFlowPanelTest, ASettingsSaveThatFailsMidwaySaysWhyAndKeepsTheFile) {
+    const std::string ini = programFolder / "quorvex.ini";
+    const std::string oldText = "[Settings]\nDue=1\nTerms=3\nDays=0\n";
+    WriteFile(ini, oldText);
+    Choose(QStringLiteral("Termsoption(1)"));
+    {
+        const FileWriteFaults faults({{FileStep::Sync, 1, EIO}});
+        window->fileMenu().saveSettings->trigger();
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    ExpectSaveFailureMessage(platform, "The settings", ini, "Input/output error");
+    ExpectOnlyTheOldFile(programFolder, ini, oldText);
+
+    window->fileMenu().saveSettings->trigger();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(FileText(ini), "[Settings]\nDue=1\nTerms=1\nDays=0\n");
 }
 
 }  // namespace

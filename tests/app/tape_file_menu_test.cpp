@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "case_names.h"
 #include "main_window_fixture.h"
 #include "save_failure.h"
 #include "tape/ui/math_panel.h"
@@ -81,6 +82,20 @@ TEST_F(TapeFileMenuTest, AFileThatCannotBeWrittenIsNamedInAMessage) {
     SaveTape(path);
     ExpectMissingFolderMessage(platform, "The tape", path);
 }
+
+class TapeSaveFaultTest : public TapeFileMenuTest,
+                          public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(TapeSaveFaultTest, KeepsTheOldFileAndSaysWhy) {
+    Type(QStringLiteral("1000=+500="));
+    const std::string path = files / "tape.txt";
+    SaveOverAFileThatFailsFirst(platform, GetParam(), files, path, "The tape",
+                                [&] { SaveTape(path); });
+    EXPECT_EQ(FileText(path).rfind("1000\n+500=1,500.00\n", 0), 0u) << FileText(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TapeSaveFaultTest, ::testing::ValuesIn(kFailedSaves),
+                         NameFromCase());
 
 }  // namespace
 }  // namespace quorvex::testing

@@ -8,9 +8,11 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "case_names.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
+#include "save_failure.h"
 #include "unprivileged.h"
 #include "widgets/text_file_save.h"
 
@@ -131,6 +133,20 @@ TEST_F(WorksheetFileMenuTest, AFailedSaveIsReportedWithTheFileAndKeepsTheOldFile
                   "The worksheet could not be saved to " + path + ": Permission denied.");
     });
 }
+
+class WorksheetSaveFaultTest : public WorksheetFileMenuTest,
+                               public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(WorksheetSaveFaultTest, KeepsTheOldFileAndSaysWhy) {
+    SetRow(1, QStringLiteral("12.00"));
+    const std::string path = files / "plan.cal";
+    SaveOverAFileThatFailsFirst(platform, GetParam(), files, path, "The worksheet",
+                                [&] { SaveAs(path); });
+    EXPECT_EQ(FileText(path), "12.00\t\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WorksheetSaveFaultTest, ::testing::ValuesIn(kFailedSaves),
+                         NameFromCase());
 
 TEST_F(WorksheetFileMenuTest, OpenFillsTheGridAndEnablesNpvAndFv) {
     const std::string path = files / "plan.cal";

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+#include "file_write_faults.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 
 namespace quorvex {
 namespace {
 
+using testing::FailedSave;
 using testing::FileExists;
+using testing::FileFault;
+using testing::FileStep;
 using testing::FileText;
+using testing::FileWriteFaults;
 using testing::PermissionBits;
 using testing::TempFolder;
 using testing::WriteFile;
@@ -87,6 +93,76 @@ TEST(SafeFile, AReadOnlyFolderLeavesTheOldFileAlone) {
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"quorvex.ini"});
     });
 }
+
+class SafeFileFault : public ::testing::TestWithParam<FailedSave> {};
+
+TEST_P(SafeFileFault, KeepsTheOldFileAndGivesTheReason) {
+    const FailedSave& save = GetParam();
+    TempFolder folder;
+    const std::string path = folder / "plan.cal";
+    WriteFile(path, "old\t\r\n\r\n");
+    {
+        const FileWriteFaults faults(save.faults);
+        const FileResult result = ReplaceFileSafely(path, "12.00\t\r\n\r\n");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, save.reason);
+    }
+    testing::ExpectOnlyTheOldFile(folder, path, "old\t\r\n\r\n");
+
+    const FileResult again = ReplaceFileSafely(path, "12.00\t\r\n\r\n");
+    ASSERT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(FileText(path), "12.00\t\r\n\r\n");
+}
+
+TEST_P(SafeFileFault, LeavesNoFileWhereThereWasNone) {
+    TempFolder folder;
+    {
+        const FileWriteFaults faults(GetParam().faults);
+        EXPECT_FALSE(ReplaceFileSafely(folder / "plan.cal", "12.00\t\r\n\r\n").ok);
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SafeFileFault, ::testing::ValuesIn(testing::kFailedSaves),
+                         testing::NameFromCase());
+
+// Faults a save gets over: the file is written whole.
+struct SurvivedFault {
+    const char* name;
+    std::vector<FileFault> faults;
+    int writes;  // the write calls it takes
+};
+
+void PrintTo(const SurvivedFault& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SafeFileSurvives : public ::testing::TestWithParam<SurvivedFault> {};
+
+TEST_P(SafeFileSurvives, WritesTheWholeText) {
+    const SurvivedFault& c = GetParam();
+    TempFolder folder;
+    const std::string path = folder / "tape.txt";
+    WriteFile(path, "old\n");
+    const FileWriteFaults faults(c.faults);
+    const FileResult result = ReplaceFileSafely(path, "1000\n+500=1,500.00\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(FileText(path), "1000\n+500=1,500.00\n");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"tape.txt"});
+    EXPECT_EQ(faults.Calls(FileStep::Write), c.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SafeFileSurvives,
+    ::testing::Values(SurvivedFault{"short writes go on with the rest",
+                                    {{FileStep::Write, 1, 0, 1}, {FileStep::Write, 2, 0, 5}},
+                                    3},
+                      SurvivedFault{
+                          "an interrupted write is made again", {{FileStep::Write, 1, EINTR}}, 2},
+                      // The new file is in place: only its lasting through a power loss is
+                      // less sure, which is no reason to call the save failed.
+                      SurvivedFault{"the folder's flush fails", {{FileStep::Sync, 2, EIO}}, 1}),
+    testing::NameFromCase());
 
 TEST(SafeFile, ReadsWholeFilesAndTellsMissingFromUnreadable) {
     TempFolder folder;

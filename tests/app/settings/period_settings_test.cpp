@@ -5,13 +5,16 @@
 #include <ostream>
 
 #include "case_names.h"
+#include "file_write_faults.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 
 namespace quorvex {
 namespace {
 
+using testing::FailedSave;
 using testing::FileText;
+using testing::FileWriteFaults;
 using testing::NameFromCase;
 using testing::TempFolder;
 using testing::WriteFile;
@@ -256,6 +259,29 @@ TEST(SavePeriodSettings, AFolderInTheFilesPlaceIsReported) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "The settings could not be saved to " + path + ": Is a directory.");
 }
+
+class SaveSettingsFault : public ::testing::TestWithParam<FailedSave> {};
+
+TEST_P(SaveSettingsFault, KeepsTheOldFileAndSaysWhy) {
+    TempFolder folder;
+    const std::string path = folder / "quorvex.ini";
+    const std::string oldText = "; mine\n[Settings]\nDue=1\nTerms=3\nDays=0\n";
+    WriteFile(path, oldText);
+    {
+        const FileWriteFaults faults(GetParam().faults);
+        const SettingsSaveResult result = SavePeriodSettings(path, {2, 4, 1});
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error,
+                  "The settings could not be saved to " + path + ": " + GetParam().reason + ".");
+    }
+    testing::ExpectOnlyTheOldFile(folder, path, oldText);
+
+    ASSERT_TRUE(SavePeriodSettings(path, {2, 4, 1}).ok);
+    EXPECT_EQ(FileText(path), "; mine\n[Settings]\nDue=2\nTerms=4\nDays=1\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveSettingsFault, ::testing::ValuesIn(testing::kFailedSaves),
+                         NameFromCase());
 
 }  // namespace
 }  // namespace quorvex
