@@ -27,6 +27,7 @@
 
 #include "cashflow/flow_values.h"
 #include "cashflow/internal_rate.h"
+#include "cashflow/money_math.h"
 #include "cashflow/payback_table.h"
 #include "cashflow/worksheet.h"
 #include "cashflow/worksheet_entry.h"
@@ -173,9 +174,20 @@ void CheckSheet(const Worksheet& sheet, std::span<const WorksheetRow> rows, doub
                 again.lastRow == sheet.lastRow,
             "the cells filled in read as the flows they stood for", [&] { return Describe(rows); });
 
-    // At rate 0 each row's value is count x amount rounded once.
+    // At rate 0 each row's value is count x amount, as doubles: exact for whole
+    // amounts and counts (their products stay below 2^53 within the money
+    // range), else rounded to money and off by the double's last digits.
+    bool whole = true;
+    for (const Flow& flow : sheet.flows) {
+        whole = whole && flow.amount.Units() % kUnitsPerWhole == 0 &&
+                flow.count.Units() % kUnitsPerWhole == 0;
+    }
     const int used = sheet.lastRow ? *sheet.lastRow + 1 : 0;
-    const Currency roundings = Currency::FromUnits(used);
+    const Currency roundings =
+        whole ? Currency()
+              : Currency::FromUnits(used +
+                                    static_cast<std::int64_t>(
+                                        static_cast<double>(sheet.grossTotal.Units()) * 1e-15));
     try {
         for (const Currency value : {NetPresentValue(sheet, 0), FutureValue(sheet, 0)}) {
             Require(value - sheet.netTotal <= roundings && sheet.netTotal - value <= roundings,
