@@ -83,16 +83,16 @@ void CheckReadsBack(double value, std::string_view pattern, const std::string& t
                 Quoted(pattern) + " gave " + Quoted(text));
         number.pop_back();
     }
+    const double expected = value * std::pow(100.0, picture.percentSigns);
+    if (!std::isfinite(expected)) {
+        return;  // the percentage lies beyond the doubles it could be read back as
+    }
     double back = 0;
     try {
         back = number.empty() ? 0 : NumberFromText(number);
     } catch (const CalcError&) {
         PropertyBroken("a formatted number reads back",
                        Show(value) + " by " + Quoted(pattern) + " gave " + Quoted(text));
-    }
-    const double expected = value * std::pow(100.0, picture.percentSigns);
-    if (!std::isfinite(expected)) {
-        return;
     }
     const double tolerance =
         0.5 * std::pow(10.0, -picture.decimals) * (1 + 1e-9) + relative * std::fabs(expected);

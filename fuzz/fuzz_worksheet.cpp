@@ -7,7 +7,7 @@
 // and count cells parted by a TAB.
 //
 // Properties: every analysis answers or refuses with CalcError; the cells
-// ReadWorksheet fills in are the empty or zero cells of rows with something in
+// ReadWorksheet fills in are the empty or zero (as money) cells of rows with something in
 // the other cell, and reading the worksheet again with them filled in gives the
 // same flows; NPV and FV at rate 0 are the net total; every rate IRR reports
 // balances the flows, and where it reports none, the flows' value changes sign
@@ -161,7 +161,8 @@ void CheckSheet(const Worksheet& sheet, std::span<const WorksheetRow> rows, doub
         const WorksheetRow& row = rows[static_cast<std::size_t>(write.row)];
         const std::string& cell = write.column == WorksheetColumn::Count ? row.count : row.amount;
         const std::string_view trimmed = Trimmed(cell, kWhiteSpace);
-        Require(trimmed.empty() || NumberFromText(trimmed) == 0,
+        // Zero as money: a count of 0.00001 is no period.
+        Require(trimmed.empty() || Currency::FromDouble(NumberFromText(trimmed)) == Currency(),
                 "only an empty or zero cell is filled in", [&] { return Describe(rows); });
     }
     std::vector<WorksheetRow> filled(rows.begin(), rows.end());
