@@ -174,8 +174,11 @@ private:
                                                                 {row.principal, kPrincipalRight},
                                                                 {row.payment, kPaymentRight},
                                                                 {row.balance, kBalanceRight}}};
-        for (const auto& [value, right] : amounts)
-            Try([&] { surface_.PrintRightAligned(right, FormatValue(value, form)); });
+        // Not a structured binding: clang before 16 cannot capture one in a lambda.
+        for (const auto& amount : amounts)
+            Try([&] {
+                surface_.PrintRightAligned(amount.second, FormatValue(amount.first, form));
+            });
         surface_.EndLine();
     }
 

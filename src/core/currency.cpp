@@ -88,7 +88,18 @@ Currency Currency::FromDouble(double value) {
 }
 
 double Currency::ToDouble() const {
-    return static_cast<double>(units_) / 10000.0;
+    // Read as the decimal "<units>e-4", which rounds once to the nearest double.
+    // Converting the units to a double first would round twice: past 2^53 units
+    // (about 900 billion) they have more digits than a double, and a whole amount
+    // such as 557,777,777,271,204 came out 6 cents off.
+    char text[32];
+    char* end = std::to_chars(text, text + sizeof text, units_).ptr;
+    for (const char c : {'e', '-', '4'}) {
+        *end++ = c;
+    }
+    double value = 0;
+    std::from_chars(text, end, value);
+    return value;
 }
 
 Currency Currency::operator+(Currency other) const {

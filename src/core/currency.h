@@ -22,6 +22,7 @@ public:
         return c;
     }
 
+    // The nearest double to the exact amount.
     double ToDouble() const;
     constexpr std::int64_t Units() const { return units_; }
 

@@ -1,7 +1,6 @@
 #include "tape/tape_entry.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "core/ascii_chars.h"
@@ -43,11 +42,15 @@ struct Step {
     std::string_view prefix;
 };
 
+// The nearest float, where there is a finite one. A value a little past the
+// largest float still rounds to it: the result text of a value at the limit,
+// whose last shown digit is rounded up, must read back as that value.
 float ToFloat(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+    const auto single = static_cast<float>(value);
+    if (!std::isfinite(single)) {
         throw CalcError("Overflow.");
     }
-    return static_cast<float>(value);
+    return single;
 }
 
 // Splits an entry into its operation and operand. An entry that names no

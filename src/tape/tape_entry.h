@@ -49,7 +49,8 @@ std::string TapeDisplayText(double value, Decimals decimals);
 
 // A tape or result text read as a number, rounded to the nearest 32-bit float
 // (thousands separators and a sign before or after the digits allowed). Throws
-// CalcError when the text is no number or lies beyond the float range.
+// CalcError when the text is no number or rounds beyond the float range (a
+// text a little past the largest float rounds to it).
 float ReadTapeNumber(std::string_view text);
 
 // The message shown, titled "Input Error", when an entry cannot be evaluated.

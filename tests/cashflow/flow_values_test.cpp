@@ -33,6 +33,11 @@ TEST(FlowValues, PresentAndFutureValueLines) {
          "Future value = $392.30"},
         // At rate 0 both are the plain sum of the flows.
         {{{"-1000", ""}, {"300", "4"}}, 0.0, "Present value = $200.00", "Future value = $200.00"},
+        // ... however large the amounts: whole ones gain no cents.
+        {{{"1111111110102", "502"}},
+         0.0,
+         "Present value = $557,777,777,271,204.00",
+         "Future value = $557,777,777,271,204.00"},
         // Idle periods discount and grow the later flows; an empty row does not.
         // 2000 at period 4 is worth 1366.03 at period 0; 1000 from period 0 is
         // 1464.10 at period 4.

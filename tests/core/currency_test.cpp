@@ -60,6 +60,12 @@ TEST(Currency, ToDoubleGivesTheNearestDouble) {
     EXPECT_EQ(Currency::FromDouble(1234.5678).ToDouble(), 1234.5678);
     EXPECT_EQ(Currency::FromDouble(0.1).ToDouble(), 0.1);
     EXPECT_EQ(Currency::FromUnits(-1).ToDouble(), -0.0001);
+    // Past 2^53 units the units alone do not fit a double: the amount is still
+    // rounded once, so a whole amount stays whole.
+    EXPECT_EQ(Currency::FromUnits(5'577'777'772'712'040'000).ToDouble(), 557'777'777'271'204.0);
+    EXPECT_EQ(Currency::FromUnits(9'007'199'254'740'993).ToDouble(), 900'719'925'474.0992);
+    EXPECT_EQ(Currency::FromUnits(std::numeric_limits<std::int64_t>::min()).ToDouble(),
+              -922'337'203'685'477.5808);
 }
 
 TEST(Currency, SumsDoNotDrift) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 
 #include "case_names.h"
@@ -118,6 +119,24 @@ TEST(TapeEntry, Failures) {
         EXPECT_EQ(result.outcome, Outcome::Failed) << c.resultText << " " << c.entry;
         EXPECT_EQ(result.entry, c.entry);
     }
+}
+
+// The largest float shows rounded up in its last digit ("...529,000..." for
+// "...528,859..."): that text still reads as the largest float, so the next
+// entry works on it, while anything rounding past it stays an overflow.
+TEST(TapeEntry, AResultAtTheLargestFloatReadsBack) {
+    const TapeEvaluation largest =
+        EvaluateTapeEntry({"", "340282346638528859811704183484516925440", Decimals::Two});
+    ASSERT_EQ(largest.outcome, Outcome::Done);
+    EXPECT_EQ(largest.resultText, "340,282,346,638,529,000,000,000,000,000,000,000,000.00");
+    const TapeEvaluation next = EvaluateTapeEntry({largest.resultText, "+0", Decimals::Five});
+    ASSERT_EQ(next.outcome, Outcome::Done);
+    EXPECT_EQ(next.lastValue, std::numeric_limits<float>::max());
+    EXPECT_EQ(next.resultText, "3.40282346638529E+38");
+    EXPECT_EQ(EvaluateTapeEntry({next.resultText, "+0", Decimals::Two}).outcome, Outcome::Done);
+    EXPECT_EQ(EvaluateTapeEntry({next.resultText, "x1.0000001", Decimals::Two}).outcome,
+              Outcome::Failed);
+    EXPECT_EQ(EvaluateTapeEntry({"", "3.41e38", Decimals::Two}).outcome, Outcome::Failed);
 }
 
 TEST(TapeEntry, AFailedEntryStillGainsItsLeadingZero) {
