@@ -47,7 +47,6 @@ public:
 
     // The value of an option, when given.
     std::optional<std::string> Value(std::string_view option) const;
-    bool Has(std::string_view option) const { return values_.contains(std::string(option)); }
     const std::vector<std::string>& Positionals() const { return positionals_; }
     // Throws UsageError when there are more positional words than `most`.
     void RefuseWordsPast(std::size_t most) const;
@@ -65,22 +64,13 @@ double NumberOption(std::string_view option, std::string_view value);
 // stand for take no minus sign.
 double FigureOption(std::string_view option, std::string_view value);
 
-// One of a fixed set of words, any letter case. Throws UsageError
-// `--terms: "weekly" is not one of annual, quarterly, monthly, daily.`
-template <typename T>
-T ChoiceOption(std::string_view option, std::string_view value,
-               std::span<const std::pair<std::string_view, T>> choices);
-
-// The words of `choices` joined with ", ", for messages and usage texts.
-template <typename T>
-std::string ChoiceWords(std::span<const std::pair<std::string_view, T>> choices,
-                        std::string_view separator = ", ");
-
+// Whether two words are the same, any letter case.
 bool SameWord(std::string_view a, std::string_view b);
 
+// The words of `choices` joined with `separator`, for messages and usage texts.
 template <typename T>
 std::string ChoiceWords(std::span<const std::pair<std::string_view, T>> choices,
-                        std::string_view separator) {
+                        std::string_view separator = ", ") {
     std::string words;
     for (const auto& choice : choices) {
         if (!words.empty())
@@ -90,6 +80,8 @@ std::string ChoiceWords(std::span<const std::pair<std::string_view, T>> choices,
     return words;
 }
 
+// One of a fixed set of words, any letter case. Throws UsageError
+// `--terms: "weekly" is not one of annual, quarterly, monthly, daily.`
 template <typename T>
 T ChoiceOption(std::string_view option, std::string_view value,
                std::span<const std::pair<std::string_view, T>> choices) {

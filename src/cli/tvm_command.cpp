@@ -49,22 +49,23 @@ tvm::SolveFor ReadTarget(const Arguments& line) {
     return ChoiceOption<tvm::SolveFor>("solve", words[1], kTargets);
 }
 
-// The given figures' option names joined for a message: "--rate, --pv and --fv".
-std::string GivenFigures(const std::array<bool, 5>& filled) {
+// Why the panel's button for `target` would stay disabled: "pmt cannot be
+// found from --rate and --pv alone; ...".
+std::string UndeterminedText(const std::array<bool, 5>& filled, tvm::SolveFor target) {
     std::vector<std::string_view> names;
     for (std::size_t i = 0; i < filled.size(); ++i) {
         if (filled[i])
             names.push_back(kFigureOptions[i]);
     }
-    if (names.empty())
-        return "no figures";
-    std::string text;
+    std::string text(kFigureOptions[Index(target)].substr(2));
+    text += " cannot be found from ";
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0)
             text += i + 1 == names.size() ? " and " : ", ";
         text += names[i];
     }
-    return text;
+    text += names.empty() ? "no figures" : " alone";
+    return text + "; see quorvex-calc tvm --help for the figures that find it.";
 }
 
 }  // namespace
@@ -126,8 +127,7 @@ std::string TvmCommand(std::span<const std::string> args) {
     if (filled[Index(target)])
         throw UsageError(std::string(targetOption) + " is the figure to find; leave it out.");
     if (!tvm::EnabledSolveButtons(filled)[Index(target)])
-        throw UsageError(GivenFigures(filled) + " do not determine " +
-                         std::string(targetOption.substr(2)) + "; see quorvex-calc tvm --help.");
+        throw UsageError(UndeterminedText(filled, target));
 
     const tvm::SolverInputs inputs = tvm::ReadSolverFields(texts, period.periodsPerYear, timing);
     const tvm::SolveResult result = tvm::Solve(target, inputs, period.unitLabel);

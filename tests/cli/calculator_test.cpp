@@ -117,8 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "quorvex-calc tvm: --pmt is the figure to find; leave it out."},
         BadLineCase{"figures the panel cannot solve from",
                     Tvm({"solve", "pmt"}, {"--rate", "12", "--pv", "10000"}), 2,
-                    "quorvex-calc tvm: --rate and --pv do not determine pmt; see quorvex-calc "
-                    "tvm --help."},
+                    "quorvex-calc tvm: pmt cannot be found from --rate and --pv alone; see "
+                    "quorvex-calc tvm --help for the figures that find it."},
+        BadLineCase{"no figures at all", Tvm({"solve", "rate"}, {}), 2,
+                    "quorvex-calc tvm: rate cannot be found from no figures; see quorvex-calc "
+                    "tvm --help for the figures that find it."},
         BadLineCase{"word too many",
                     {"days", "1/1/2000", "5", "6"},
                     2,
