@@ -132,7 +132,8 @@ std::string ScheduleUsage() {
            "  --payment AMOUNT    the payment; found from the other figures when left out\n"
            "  --terms monthly|quarterly|annual|biweekly\n"
            "                      the length of a period (monthly)\n"
-           "  --due end|beginning when each payment falls in its period (end)\n"
+           "  --due end|beginning\n"
+           "                      when each payment falls in its period (end)\n"
            "  --format table|csv  the table view's lines (table), or comma-separated\n"
            "                      values as its Export saves them (csv)\n";
 }
