@@ -27,6 +27,10 @@ std::string SubTotalSumText(double sum);
 inline constexpr int kViewColumns = 6;
 using ViewLine = std::array<std::string, kViewColumns>;
 
+// The headings of the table view's columns.
+inline constexpr std::array<const char*, kViewColumns> kViewHeadings = {
+    "No", "Date", "Interest", "Principal", "Payment", "Balance"};
+
 // A line of the table view as the generator made it, before any text: a
 // payment row or a sub-total. The table view keeps these and writes a cell's
 // text only when it is shown.

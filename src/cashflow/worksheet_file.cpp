@@ -1,5 +1,7 @@
 #include "cashflow/worksheet_file.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 
 namespace quorvex::cashflow {
@@ -58,11 +60,26 @@ std::vector<WorksheetRow> ParseWorksheetFile(std::string_view text, int gridRows
     return rows;
 }
 
+std::vector<WorksheetRow> ParseWholeWorksheetFile(std::string_view text) {
+    // Each line ends at a CR or an LF (a CR LF counts twice), so this is
+    // at least the number of lines.
+    std::size_t lineEnds = 0;
+    for (const char c : text) {
+        lineEnds += c == '\r' || c == '\n' ? 1 : 0;
+    }
+    std::vector<WorksheetRow> rows =
+        ParseWorksheetFile(text, static_cast<int>(std::min<std::size_t>(lineEnds + 1, INT_MAX)));
+    while (!rows.empty() && rows.back().amount.empty() && rows.back().count.empty()) {
+        rows.pop_back();
+    }
+    return rows;
+}
+
 FileResult SaveWorksheetFile(const std::string& path, std::span<const WorksheetRow> rows) {
     return ReplaceFileSafely(path, WorksheetFileText(rows));
 }
 
-WorksheetFileRead ReadWorksheetFile(const std::string& path, int gridRows) {
+WorksheetFileRead ReadWorksheetFile(const std::string& path, std::optional<int> gridRows) {
     const FileContents contents = ReadWholeFile(path);
     if (!contents.ok) {
         return {false, contents.error, {}};
@@ -70,7 +87,19 @@ WorksheetFileRead ReadWorksheetFile(const std::string& path, int gridRows) {
     if (!contents.found) {
         return {false, "No such file or directory", {}};
     }
-    return {true, {}, ParseWorksheetFile(contents.text, gridRows)};
+    return {true,
+            {},
+            gridRows ? ParseWorksheetFile(contents.text, *gridRows)
+                     : ParseWholeWorksheetFile(contents.text)};
+}
+
+std::string WorksheetReadFailureText(std::string_view path, std::string_view reason) {
+    std::string text = "The worksheet could not be read from ";
+    text += path;
+    text += ": ";
+    text += reason;
+    text += ".";
+    return text;
 }
 
 }  // namespace quorvex::cashflow

@@ -7,6 +7,7 @@
 //
 // The file holds single-byte text; the caller converts the cell texts.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ std::string WorksheetFileText(std::span<const WorksheetRow> rows);
 // filled.
 std::vector<WorksheetRow> ParseWorksheetFile(std::string_view text, int gridRows);
 
+// Every row the file's text holds, however many, read as ParseWorksheetFile
+// reads them; the empty rows after the last one with any text are left out.
+std::vector<WorksheetRow> ParseWholeWorksheetFile(std::string_view text);
+
 // Saves the rows crash-safely: a failure leaves an existing file as it was.
 FileResult SaveWorksheetFile(const std::string& path, std::span<const WorksheetRow> rows);
 
@@ -42,8 +47,14 @@ struct WorksheetFileRead {
     std::vector<WorksheetRow> rows;
 };
 
-// Reads a worksheet file into `gridRows` rows. A missing or unreadable file
+// Reads a worksheet file into `gridRows` rows, or without a grid size into as
+// many rows as it holds (ParseWholeWorksheetFile). A missing or unreadable file
 // is a failure with the reason.
-WorksheetFileRead ReadWorksheetFile(const std::string& path, int gridRows);
+WorksheetFileRead ReadWorksheetFile(const std::string& path,
+                                    std::optional<int> gridRows = std::nullopt);
+
+// The message for a file that could not be read: "The worksheet could not be
+// read from plan.cal: No such file or directory."
+std::string WorksheetReadFailureText(std::string_view path, std::string_view reason);
 
 }  // namespace quorvex::cashflow

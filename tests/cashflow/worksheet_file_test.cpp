@@ -105,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty file", "", 3, {}}),
     testing::NameFromCase());
 
+TEST(WholeWorksheetFile, HoldsEveryRowUpToTheLastWithText) {
+    // 150 rows of CR LF lines: past the window's grid and the flow table.
+    std::string text;
+    for (int i = 1; i <= 150; ++i)
+        text += std::to_string(i) + "\t\r\n";
+    const Rows rows = ParseWholeWorksheetFile(text + "\t\r\n\r\n");
+    ASSERT_EQ(rows.size(), 150u);
+    EXPECT_EQ(rows.back(), (WorksheetRow{"150", ""}));
+
+    EXPECT_EQ(ParseWholeWorksheetFile("\t\r\n5.00\t2\r\n\t\r\n"), (Rows{{"", ""}, {"5.00", "2"}}));
+    EXPECT_EQ(ParseWholeWorksheetFile("1.00\t\r\n\t3\r\n"), (Rows{{"1.00", ""}, {"", "3"}}));
+    EXPECT_EQ(ParseWholeWorksheetFile("1.00\t\r\n250.00\r\n3.00\t\r\n"),
+              (Rows{{"1.00", ""}, {"", "250.00"}}));
+    EXPECT_EQ(ParseWholeWorksheetFile(""), Rows{});
+}
+
 TEST(WorksheetFile, ASavedWorksheetReopensWithTheSameCells) {
     TempFolder folder;
     const Rows rows =
@@ -114,7 +130,12 @@ TEST(WorksheetFile, ASavedWorksheetReopensWithTheSameCells) {
     const WorksheetFileRead read = ReadWorksheetFile(path, 102);
     ASSERT_TRUE(read.ok) << read.error;
     // Row 5's count is not saved: no amount follows it.
-    EXPECT_EQ(read.rows, Grid({{"", "3"}, {"1,500.00", "1"}, {"", ""}, {"-20.50", "12"}}, 102));
+    const Rows saved = {{"", "3"}, {"1,500.00", "1"}, {"", ""}, {"-20.50", "12"}};
+    EXPECT_EQ(read.rows, Grid(saved, 102));
+    // Without a grid, as many rows as the file holds.
+    const WorksheetFileRead whole = ReadWorksheetFile(path);
+    ASSERT_TRUE(whole.ok) << whole.error;
+    EXPECT_EQ(whole.rows, saved);
 }
 
 TEST(WorksheetFile, AFileThatCannotBeReadIsAFailureWithTheReason) {
@@ -125,6 +146,9 @@ TEST(WorksheetFile, AFileThatCannotBeReadIsAFailureWithTheReason) {
     const WorksheetFileRead aFolder = ReadWorksheetFile(folder.path(), 5);
     EXPECT_FALSE(aFolder.ok);
     EXPECT_EQ(aFolder.error, "Is a directory");
+    EXPECT_FALSE(ReadWorksheetFile(folder / "none.cal").ok);
+    EXPECT_EQ(WorksheetReadFailureText("/tmp/none.cal", missing.error),
+              "The worksheet could not be read from /tmp/none.cal: No such file or directory.");
 }
 
 TEST(WorksheetFile, AFailedSaveLeavesTheOldFile) {

@@ -8,6 +8,8 @@
 #   starts <root>                 the installed program starts offscreen and is
 #                                 still running a second later, and writes
 #                                 nothing beside itself
+#   calc <root>                   the installed command-line calculator answers,
+#                                 without Qt among its libraries
 set -euo pipefail
 
 # A tool that says anything, even a hint, fails the check.
@@ -42,14 +44,26 @@ case "$1" in
             echo "The installed program ended by itself with status $status"
             exit 1
         fi
-        unexpected=$(ls "$root/usr/bin" | grep -vx quorvex || true)
+        unexpected=$(ls "$root/usr/bin" | grep -vx -e quorvex -e quorvex-calc || true)
         if [ -n "$unexpected" ]; then
             echo "The program wrote beside itself: $unexpected"
             exit 1
         fi
         ;;
+    calc)
+        answer=$("$root/usr/bin/quorvex-calc" days 4/18/1997 +30)
+        if [ "$answer" != "18-May-1997 (Sunday)" ]; then
+            echo "The installed quorvex-calc answered: $answer"
+            exit 1
+        fi
+        if ldd "$root/usr/bin/quorvex-calc" | grep -q libQt; then
+            echo "The installed quorvex-calc links Qt:"
+            ldd "$root/usr/bin/quorvex-calc"
+            exit 1
+        fi
+        ;;
     *)
-        echo "usage: $0 stage <build folder> <root> | launcher|metainfo|starts <root>" >&2
+        echo "usage: $0 stage <build folder> <root> | launcher|metainfo|starts|calc <root>" >&2
         exit 2
         ;;
 esac

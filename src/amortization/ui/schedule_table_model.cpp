@@ -11,9 +11,6 @@ namespace quorvex {
 
 namespace {
 
-constexpr std::array<const char*, ScheduleTableModel::kColumns> kHeadings = {
-    "No", "Date", "Interest", "Principal", "Payment", "Balance"};
-
 // The amounts read best lined up on their decimal points.
 bool IsAmountColumn(int column) {
     return column >= 2;
@@ -73,7 +70,7 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns)
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kHeadings[static_cast<std::size_t>(section)]);
+        return QString::fromLatin1(amortization::kViewHeadings[static_cast<std::size_t>(section)]);
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(IsAmountColumn(section) ? Qt::AlignRight | Qt::AlignVCenter
                                                            : Qt::AlignLeft | Qt::AlignVCenter);

@@ -57,8 +57,8 @@ void WorksheetFileCommands::Open() {
     const cashflow::WorksheetFileRead read =
         cashflow::ReadWorksheetFile(chosen->toStdString(), worksheet_.Rows() - 1);
     if (!read.ok) {
-        platform_.ShowMessage(QStringLiteral("The worksheet could not be read from %1: %2.")
-                                  .arg(*chosen, QString::fromStdString(read.error)),
+        platform_.ShowMessage(QString::fromStdString(cashflow::WorksheetReadFailureText(
+                                  chosen->toStdString(), read.error)),
                               {}, MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }

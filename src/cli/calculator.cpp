@@ -1,0 +1,131 @@
+#include "cli/calculator.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include "cli/command_line.h"
+#include "cli/days_command.h"
+#include "cli/schedule_command.h"
+#include "cli/tvm_command.h"
+#include "cli/worksheet_commands.h"
+#include "core/calc_error.h"
+
+namespace quorvex::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "quorvex-calc";
+
+using Run = std::function<std::string(std::span<const std::string>)>;
+
+struct Command {
+    std::string_view name;
+    std::string_view summary;
+    std::function<std::string()> usage;
+    Run run;
+};
+
+Command WorksheetEntry(std::string_view name, std::string_view summary,
+                       WorksheetAnalysis analysis) {
+    return {
+        name, summary, [analysis] { return WorksheetUsage(analysis); },
+        [analysis](std::span<const std::string> args) { return WorksheetCommand(analysis, args); }};
+}
+
+const std::array<Command, 8>& Commands() {
+    static const std::array<Command, 8> commands = {{
+        {"tvm", "solve for a rate, present or future value, periods or payment", TvmUsage,
+         TvmCommand},
+        WorksheetEntry("irr", "the internal rate of return of a worksheet file",
+                       WorksheetAnalysis::Irr),
+        WorksheetEntry("npv", "a worksheet file's flows discounted to period 0",
+                       WorksheetAnalysis::Npv),
+        WorksheetEntry("fv", "a worksheet file's flows carried to its last period",
+                       WorksheetAnalysis::Fv),
+        WorksheetEntry("total", "the undiscounted total of a worksheet file",
+                       WorksheetAnalysis::Total),
+        WorksheetEntry("payback", "the payback table of a worksheet file",
+                       WorksheetAnalysis::Payback),
+        {"schedule", "the amortization schedule of a loan", ScheduleUsage, ScheduleCommand},
+        {"days", "the days between two dates, or a date plus or minus days", DaysUsage,
+         DaysCommand},
+    }};
+    return commands;
+}
+
+const Command* FindCommand(std::string_view name) {
+    for (const Command& command : Commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+CommandResult Failed(int status, std::string_view where, std::string_view message) {
+    return {status, {}, std::string(where) + ": " + std::string(message)};
+}
+
+// Runs one command, turning what it throws into a status and a message.
+CommandResult RunCommand(const Command& command, std::span<const std::string> args) {
+    const std::string where = std::string(kProgram) + " " + std::string(command.name);
+    if (std::any_of(args.begin(), args.end(),
+                    [](const std::string& arg) { return IsHelpWord(arg); }))
+        return {kSuccessStatus, command.usage(), {}};
+    try {
+        return {kSuccessStatus, command.run(args), {}};
+    } catch (const UsageError& error) {
+        return Failed(kUsageStatus, where, error.what());
+    } catch (const Failure& error) {
+        return Failed(kFailureStatus, where, error.what());
+    } catch (const CalcError& error) {
+        return Failed(kFailureStatus, where, error.what());
+    } catch (const std::exception& error) {
+        // Nothing a command line holds may end the program without a word.
+        return Failed(kFailureStatus, where, error.what());
+    }
+}
+
+}  // namespace
+
+std::string ProgramUsage() {
+    std::string usage =
+        "usage: quorvex-calc COMMAND [arguments]\n"
+        "\n"
+        "The Quorvex financial calculator's computations on the command line: each\n"
+        "command prints the line the program's window shows for the same figures.\n"
+        "\n"
+        "commands:\n";
+    for (const Command& command : Commands()) {
+        std::string name(command.name);
+        name.resize(10, ' ');
+        usage += "  " + name + std::string(command.summary) + "\n";
+    }
+    usage +=
+        "\n"
+        "quorvex-calc COMMAND --help shows a command's options.\n"
+        "Exit status: 0 with the answer printed, 1 when a computation or a file\n"
+        "fails, 2 for a command line that cannot be read; the reason goes to\n"
+        "standard error as one line.\n";
+    return usage;
+}
+
+CommandResult RunCalculator(std::span<const std::string> args) {
+    try {
+        if (args.empty())
+            return Failed(kUsageStatus, kProgram, "No command given; see quorvex-calc --help.");
+        if (IsHelpWord(args[0]) || args[0] == "help")
+            return {kSuccessStatus, ProgramUsage(), {}};
+        const Command* command = FindCommand(args[0]);
+        if (command == nullptr)
+            return Failed(kUsageStatus, kProgram,
+                          "\"" + args[0] + "\" is not a command; see quorvex-calc --help.");
+        return RunCommand(*command, args.subspan(1));
+    } catch (const std::exception& error) {
+        return Failed(kFailureStatus, kProgram, error.what());
+    }
+}
+
+}  // namespace quorvex::cli

@@ -1,0 +1,96 @@
+#pragma once
+// Reading a command's arguments: options named "--name" with a value after them
+// ("--rate 12" or "--rate=12") and the positional words between them. Only an
+// argument that starts with "--" is an option, so "-100" (a number of days
+// before a date, a negative rate) stays a positional word. "--help" and "-h"
+// are the calculator's own: it looks for them before a command reads its line.
+//
+// A problem with the command line throws UsageError, whose description names the
+// option; the caller adds the program and command names in front.
+
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quorvex::cli {
+
+// A command line the program cannot read: an unknown command or option, a
+// missing or unreadable value. The calculator exits with kUsageStatus for it.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A command that read its line but cannot give its answer for a reason of its
+// own, such as a file that cannot be read. Failures of a computation throw
+// CalcError; the calculator exits with kFailureStatus for either.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether an argument asks for the usage text.
+bool IsHelpWord(std::string_view arg);
+
+class Arguments {
+public:
+    // Reads `args` for a command that takes the options named in `options`
+    // ("--rate", ...). Throws UsageError for an option not listed, an option
+    // given twice, and an option without a value (at the end, or followed by
+    // another option).
+    Arguments(std::span<const std::string> args, std::span<const std::string_view> options);
+
+    // The value of an option, when given.
+    std::optional<std::string> Value(std::string_view option) const;
+    const std::vector<std::string>& Positionals() const { return positionals_; }
+    // Throws UsageError when there are more positional words than `most`.
+    void RefuseWordsPast(std::size_t most) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+    std::vector<std::string> positionals_;
+};
+
+// The number the whole value reads as, in the forms the windows read ("10,000",
+// "$1,200.50", "1.5E3"). Throws UsageError `--rate: "abc" is not a number.`
+double NumberOption(std::string_view option, std::string_view value);
+
+// As NumberOption, and refuses a figure below zero: the fields these values
+// stand for take no minus sign.
+double FigureOption(std::string_view option, std::string_view value);
+
+// Whether two words are the same, any letter case.
+bool SameWord(std::string_view a, std::string_view b);
+
+// The words of `choices` joined with `separator`, for messages and usage texts.
+template <typename T>
+std::string ChoiceWords(std::span<const std::pair<std::string_view, T>> choices,
+                        std::string_view separator = ", ") {
+    std::string words;
+    for (const auto& choice : choices) {
+        if (!words.empty())
+            words += separator;
+        words += choice.first;
+    }
+    return words;
+}
+
+// One of a fixed set of words, any letter case. Throws UsageError
+// `--terms: "weekly" is not one of annual, quarterly, monthly, daily.`
+template <typename T>
+T ChoiceOption(std::string_view option, std::string_view value,
+               std::span<const std::pair<std::string_view, T>> choices) {
+    for (const auto& choice : choices) {
+        if (SameWord(choice.first, value))
+            return choice.second;
+    }
+    throw UsageError(std::string(option) + ": \"" + std::string(value) + "\" is not one of " +
+                     ChoiceWords(choices) + ".");
+}
+
+}  // namespace quorvex::cli

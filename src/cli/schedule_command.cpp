@@ -1,0 +1,179 @@
+#include "cli/schedule_command.h"
+
+#include <array>
+#include <utility>
+
+#include "amortization/loan.h"
+#include "amortization/loan_solver.h"
+#include "amortization/schedule.h"
+#include "amortization/schedule_csv.h"
+#include "cli/command_line.h"
+#include "core/dates.h"
+
+namespace quorvex::cli {
+
+namespace {
+
+constexpr std::string_view kPrincipalOption = "--principal";
+constexpr std::string_view kRateOption = "--rate";
+constexpr std::string_view kPaymentsOption = "--payments";
+constexpr std::string_view kFirstOption = "--first";
+constexpr std::string_view kPaymentOption = "--payment";
+constexpr std::string_view kTermOption = "--terms";
+constexpr std::string_view kDueOption = "--due";
+constexpr std::string_view kFormatOption = "--format";
+constexpr std::array<std::string_view, 8> kOptions = {
+    kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption,
+    kPaymentOption,   kTermOption, kDueOption,      kFormatOption};
+
+constexpr std::array<std::pair<std::string_view, amortization::TermKind>, 4> kTermKinds = {{
+    {"monthly", amortization::TermKind::Monthly},
+    {"quarterly", amortization::TermKind::Quarterly},
+    {"annual", amortization::TermKind::Annual},
+    {"biweekly", amortization::TermKind::BiWeekly},
+}};
+constexpr std::array<std::pair<std::string_view, amortization::Timing>, 2> kTimings = {{
+    {"end", amortization::Timing::EndOfPeriod},
+    {"beginning", amortization::Timing::BeginningOfPeriod},
+}};
+
+enum class Format { Table, Csv };
+constexpr std::array<std::pair<std::string_view, Format>, 2> kFormats = {{
+    {"table", Format::Table},
+    {"csv", Format::Csv},
+}};
+
+// Column widths: No fits 100,000 payments, Date the final " Sub-Total".
+constexpr std::array<std::size_t, amortization::kViewColumns> kColumnWidths = {6,  10, 14,
+                                                                               14, 14, 14};
+
+std::string RequiredValue(const Arguments& line, std::string_view option) {
+    const auto value = line.Value(option);
+    if (!value)
+        throw UsageError(std::string(option) + " is needed; see quorvex-calc schedule --help.");
+    return *value;
+}
+
+// The loan as the window's fields and options would hold it, every figure
+// checked first so that a figure that is no number is named.
+amortization::Loan ReadLoan(const Arguments& line) {
+    amortization::Loan loan;
+    amortization::LoanInput& fields = loan.fields;
+    fields.principal = RequiredValue(line, kPrincipalOption);
+    fields.rate = RequiredValue(line, kRateOption);
+    fields.payments = RequiredValue(line, kPaymentsOption);
+    fields.firstPaymentDate = RequiredValue(line, kFirstOption);
+    FigureOption(kPrincipalOption, fields.principal);
+    FigureOption(kRateOption, fields.rate);
+    FigureOption(kPaymentsOption, fields.payments);
+    if (!IsDateText(fields.firstPaymentDate))
+        throw UsageError(std::string(kFirstOption) + ": \"" + fields.firstPaymentDate +
+                         "\" is not a date.");
+    if (const auto payment = line.Value(kPaymentOption)) {
+        FigureOption(kPaymentOption, *payment);
+        fields.payment = *payment;
+    }
+    if (const auto term = line.Value(kTermOption))
+        loan.termKind = ChoiceOption<amortization::TermKind>(kTermOption, *term, kTermKinds);
+    if (const auto due = line.Value(kDueOption))
+        loan.timing = ChoiceOption<amortization::Timing>(kDueOption, *due, kTimings);
+    return loan;
+}
+
+// The payment the window's Calc button finds for the loan, written into it.
+void SolvePayment(amortization::LoanState& state, amortization::Loan& loan) {
+    const amortization::CalcOutcome outcome =
+        amortization::RunCalcCommand(amortization::CalcButton::Payment, state, loan);
+    if (!outcome.paymentText) {
+        // The window's message for a step that fails to compute is a bare "Error".
+        if (!outcome.message || outcome.message->text == amortization::kCalcFailedText)
+            throw Failure("The payment cannot be computed from these figures.");
+        throw Failure(outcome.message->text);
+    }
+    loan.fields.payment = *outcome.paymentText;
+}
+
+std::string TableText(amortization::LoanState& state, const amortization::Loan& loan) {
+    amortization::ViewLine headings;
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        headings[i] = amortization::kViewHeadings[i];
+    std::string text = ScheduleTableLine(headings) + "\n";
+    amortization::ViewLineWriter lines;
+    amortization::GenerateSchedule(state, loan, amortization::LastPaymentRule::Magnitude,
+                                   [&](const amortization::ScheduleItem& item) {
+                                       if (const auto cells = lines.LineFor(item))
+                                           text += ScheduleTableLine(*cells) + "\n";
+                                   });
+    return text;
+}
+
+std::string CsvText(amortization::LoanState& state, const amortization::Loan& loan) {
+    amortization::ScheduleCsvWriter csv;
+    amortization::GenerateSchedule(
+        state, loan, amortization::LastPaymentRule::Magnitude,
+        [&csv](const amortization::ScheduleItem& item) { csv.Add(item); });
+    return csv.Text();
+}
+
+}  // namespace
+
+std::string ScheduleUsage() {
+    return "usage: quorvex-calc schedule --principal AMOUNT --rate PERCENT --payments N\n"
+           "                             --first DATE [options]\n"
+           "\n"
+           "Prints the amortization schedule of a loan: a line for each payment with\n"
+           "its date, interest, principal part and the balance after it, and a\n"
+           "sub-total at each change of year, as the Amortization Table view shows.\n"
+           "\n"
+           "  --principal AMOUNT  the amount borrowed\n"
+           "  --rate PERCENT      the annual interest rate: 8.5 is 8.5 %\n"
+           "  --payments N        the number of payments\n"
+           "  --first DATE        the date of the first payment, as 1/1/2027\n"
+           "  --payment AMOUNT    the payment; found from the other figures when left out\n"
+           "  --terms monthly|quarterly|annual|biweekly\n"
+           "                      the length of a period (monthly)\n"
+           "  --due end|beginning\n"
+           "                      when each payment falls in its period (end)\n"
+           "  --format table|csv  the table view's lines (table), or comma-separated\n"
+           "                      values as its Export saves them (csv)\n";
+}
+
+std::string ScheduleCommand(std::span<const std::string> args) {
+    const Arguments line(args, kOptions);
+    line.RefuseWordsPast(0);
+    Format format = Format::Table;
+    if (const auto chosen = line.Value(kFormatOption))
+        format = ChoiceOption<Format>(kFormatOption, *chosen, kFormats);
+    amortization::Loan loan = ReadLoan(line);
+
+    // The state the window keeps for its whole run, fresh as a new window's.
+    amortization::LoanState state;
+    if (loan.fields.payment.empty())
+        SolvePayment(state, loan);
+    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
+    if (!check.Passed())
+        throw Failure(check.message->text);
+    return format == Format::Csv ? CsvText(state, loan) : TableText(state, loan);
+}
+
+std::string ScheduleTableLine(const amortization::ViewLine& cells) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            text += "  ";
+        const std::size_t pad =
+            cells[i].size() < kColumnWidths[i] ? kColumnWidths[i] - cells[i].size() : 0;
+        // The amounts line up on their right edge, as in the table view.
+        const bool amount = i >= 2;
+        if (amount)
+            text.append(pad, ' ');
+        text += cells[i];
+        if (!amount)
+            text.append(pad, ' ');
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace quorvex::cli

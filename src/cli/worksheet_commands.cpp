@@ -1,0 +1,151 @@
+#include "cli/worksheet_commands.h"
+
+#include <array>
+#include <vector>
+
+#include "cashflow/flow_values.h"
+#include "cashflow/internal_rate.h"
+#include "cashflow/worksheet.h"
+#include "cashflow/worksheet_file.h"
+#include "cli/command_line.h"
+#include "cli/period_options.h"
+#include "tvm/tvm_solver.h"
+
+namespace quorvex::cli {
+
+namespace {
+
+constexpr std::string_view kRateOption = "--rate";
+constexpr std::array<std::string_view, 3> kRateAndPeriodOptions = {kRateOption, kTermsOption,
+                                                                   kDaysOption};
+
+struct AnalysisInfo {
+    std::string_view name;
+    std::string_view summary;
+    bool takesRate;
+    bool takesPeriods;
+};
+
+AnalysisInfo Info(WorksheetAnalysis analysis) {
+    switch (analysis) {
+        case WorksheetAnalysis::Irr:
+            return {"irr", "Prints the internal rate of return of the worksheet's flows.", false,
+                    true};
+        case WorksheetAnalysis::Npv:
+            return {"npv", "Prints the worksheet's flows discounted to period 0.", true, true};
+        case WorksheetAnalysis::Fv:
+            return {"fv", "Prints the worksheet's flows carried forward to its last period.", true,
+                    true};
+        case WorksheetAnalysis::Total:
+            return {"total", "Prints the sum of the worksheet's flows, undiscounted.", false,
+                    false};
+        case WorksheetAnalysis::Payback:
+            break;
+    }
+    return {"payback",
+            "Prints the payback table: the flows' cumulative value discounted to period 0\n"
+            "after each period.",
+            true, true};
+}
+
+std::span<const std::string_view> Options(const AnalysisInfo& info) {
+    if (info.takesRate)
+        return kRateAndPeriodOptions;
+    if (info.takesPeriods)
+        return std::span(kRateAndPeriodOptions).subspan(1);
+    return {};
+}
+
+// The file named by the one positional word, read whole.
+std::vector<cashflow::WorksheetRow> ReadFileRows(const Arguments& line) {
+    line.RefuseWordsPast(1);
+    if (line.Positionals().empty())
+        throw UsageError("Name the worksheet file to read.");
+    const std::string& path = line.Positionals()[0];
+    const cashflow::WorksheetFileRead read = cashflow::ReadWorksheetFile(path);
+    if (!read.ok)
+        throw Failure(cashflow::WorksheetReadFailureText(path, read.error));
+    return read.rows;
+}
+
+// The worksheet's rate per period, read as the panel reads its rate field.
+double RatePerPeriod(const Arguments& line, int periodsPerYear) {
+    const auto rate = line.Value(kRateOption);
+    if (!rate)
+        throw UsageError(std::string(kRateOption) + " is needed: the annual rate to discount at.");
+    FigureOption(kRateOption, *rate);
+    tvm::SolverFieldTexts texts{};
+    texts[5] = *rate;
+    return tvm::ReadSolverFields(texts, periodsPerYear, tvm::Timing::Arrear).worksheetRatePerPeriod;
+}
+
+std::string IrrLine(const cashflow::Worksheet& sheet, int periodsPerYear) {
+    const cashflow::IrrResult irr = cashflow::InternalRateOfReturn(sheet, periodsPerYear);
+    if (irr.needBothSigns)
+        throw Failure(std::string(cashflow::kNeedBothSignsText));
+    return irr.line;
+}
+
+std::string Padded(std::string text, std::size_t width, bool right) {
+    if (text.size() < width)
+        text.insert(right ? 0 : text.size(), width - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string WorksheetUsage(WorksheetAnalysis analysis) {
+    const AnalysisInfo info = Info(analysis);
+    std::string usage = "usage: quorvex-calc " + std::string(info.name) + " FILE";
+    if (info.takesRate)
+        usage += " --rate PERCENT";
+    if (info.takesPeriods)
+        usage += " [options]";
+    usage += "\n\n" + std::string(info.summary) +
+             "\nFILE is a worksheet saved from the Irregular Cash Flow panel (.cal).\n";
+    if (info.takesPeriods) {
+        usage += "\n";
+        if (info.takesRate)
+            usage += "  --rate PERCENT    the annual rate to discount at: 10 is 10 %\n";
+        usage += kPeriodOptionsUsage;
+    }
+    return usage;
+}
+
+std::string WorksheetCommand(WorksheetAnalysis analysis, std::span<const std::string> args) {
+    const AnalysisInfo info = Info(analysis);
+    const Arguments line(args, Options(info));
+    const PeriodChoice period = ReadPeriodOptions(line);
+    // The rate is read before the file, as the panel reads its fields first.
+    const double rate = info.takesRate ? RatePerPeriod(line, period.periodsPerYear) : 0;
+    const std::vector<cashflow::WorksheetRow> rows = ReadFileRows(line);
+
+    switch (analysis) {
+        case WorksheetAnalysis::Irr:
+            return IrrLine(cashflow::ReadWorksheet(rows), period.periodsPerYear) + "\n";
+        case WorksheetAnalysis::Npv:
+            return cashflow::PresentValueLine(
+                       cashflow::NetPresentValue(cashflow::ReadWorksheet(rows), rate)) +
+                   "\n";
+        case WorksheetAnalysis::Fv:
+            return cashflow::FutureValueLine(
+                       cashflow::FutureValue(cashflow::ReadWorksheet(rows), rate)) +
+                   "\n";
+        case WorksheetAnalysis::Total:
+            return cashflow::UndiscountedTotalLine(cashflow::UndiscountedTotal(rows)) + "\n";
+        case WorksheetAnalysis::Payback:
+            break;
+    }
+    return PaybackTableText(cashflow::Payback(rows, rate, tvm::UnitSingular(period.unitLabel)));
+}
+
+std::string PaybackTableText(const cashflow::PaybackTable& table) {
+    // The value heading carries its own leading spaces to stand over the values.
+    const std::size_t valueWidth = table.valueHeading.size();
+    std::string text = Padded(table.periodHeading, 8, false) + table.valueHeading + "\n";
+    for (const cashflow::PaybackLine& line : table.lines)
+        text += Padded(line.period, 8, false) + Padded(line.cumulative, valueWidth, true) + "\n";
+    return text;
+}
+
+}  // namespace quorvex::cli
