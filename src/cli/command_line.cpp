@@ -77,4 +77,14 @@ bool SameWord(std::string_view a, std::string_view b) {
     return EqualsIgnoringCase(a, b);
 }
 
+OutputFormat ReadFormatOption(const Arguments& line) {
+    static constexpr std::array<std::pair<std::string_view, OutputFormat>, 2> kFormats = {{
+        {"table", OutputFormat::Table},
+        {"csv", OutputFormat::Csv},
+    }};
+    const auto chosen = line.Value(kFormatOption);
+    return chosen ? ChoiceOption<OutputFormat>(kFormatOption, *chosen, kFormats)
+                  : OutputFormat::Table;
+}
+
 }  // namespace quorvex::cli

@@ -93,4 +93,10 @@ T ChoiceOption(std::string_view option, std::string_view value,
                      ChoiceWords(choices) + ".");
 }
 
+// --format: how a table is printed, as the window shows its lines (table, the
+// default) or as comma-separated values as its export saves them (csv).
+inline constexpr std::string_view kFormatOption = "--format";
+enum class OutputFormat { Table, Csv };
+OutputFormat ReadFormatOption(const Arguments& line);
+
 }  // namespace quorvex::cli

@@ -21,7 +21,6 @@ constexpr std::string_view kFirstOption = "--first";
 constexpr std::string_view kPaymentOption = "--payment";
 constexpr std::string_view kTermOption = "--terms";
 constexpr std::string_view kDueOption = "--due";
-constexpr std::string_view kFormatOption = "--format";
 constexpr std::array<std::string_view, 8> kOptions = {
     kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption,
     kPaymentOption,   kTermOption, kDueOption,      kFormatOption};
@@ -35,12 +34,6 @@ constexpr std::array<std::pair<std::string_view, amortization::TermKind>, 4> kTe
 constexpr std::array<std::pair<std::string_view, amortization::Timing>, 2> kTimings = {{
     {"end", amortization::Timing::EndOfPeriod},
     {"beginning", amortization::Timing::BeginningOfPeriod},
-}};
-
-enum class Format { Table, Csv };
-constexpr std::array<std::pair<std::string_view, Format>, 2> kFormats = {{
-    {"table", Format::Table},
-    {"csv", Format::Csv},
 }};
 
 // Column widths: No fits 100,000 payments, Date the final " Sub-Total".
@@ -141,9 +134,7 @@ std::string ScheduleUsage() {
 std::string ScheduleCommand(std::span<const std::string> args) {
     const Arguments line(args, kOptions);
     line.RefuseWordsPast(0);
-    Format format = Format::Table;
-    if (const auto chosen = line.Value(kFormatOption))
-        format = ChoiceOption<Format>(kFormatOption, *chosen, kFormats);
+    const OutputFormat format = ReadFormatOption(line);
     amortization::Loan loan = ReadLoan(line);
 
     // The state the window keeps for its whole run, fresh as a new window's.
@@ -153,7 +144,7 @@ std::string ScheduleCommand(std::span<const std::string> args) {
     const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
     if (!check.Passed())
         throw Failure(check.message->text);
-    return format == Format::Csv ? CsvText(state, loan) : TableText(state, loan);
+    return format == OutputFormat::Csv ? CsvText(state, loan) : TableText(state, loan);
 }
 
 std::string ScheduleTableLine(const amortization::ViewLine& cells) {

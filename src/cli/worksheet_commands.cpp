@@ -5,6 +5,7 @@
 
 #include "cashflow/flow_values.h"
 #include "cashflow/internal_rate.h"
+#include "cashflow/payback_csv.h"
 #include "cashflow/worksheet.h"
 #include "cashflow/worksheet_file.h"
 #include "cli/command_line.h"
@@ -16,8 +17,11 @@ namespace quorvex::cli {
 namespace {
 
 constexpr std::string_view kRateOption = "--rate";
-constexpr std::array<std::string_view, 3> kRateAndPeriodOptions = {kRateOption, kTermsOption,
-                                                                   kDaysOption};
+// The payback table also takes --format, listed last so the others are a prefix.
+constexpr std::array<std::string_view, 4> kPaybackOptions = {kRateOption, kTermsOption, kDaysOption,
+                                                             kFormatOption};
+constexpr std::span<const std::string_view> kRateAndPeriodOptions =
+    std::span(kPaybackOptions).first(3);
 
 struct AnalysisInfo {
     std::string_view name;
@@ -48,11 +52,13 @@ AnalysisInfo Info(WorksheetAnalysis analysis) {
             true, true};
 }
 
-std::span<const std::string_view> Options(const AnalysisInfo& info) {
+std::span<const std::string_view> Options(WorksheetAnalysis analysis, const AnalysisInfo& info) {
+    if (analysis == WorksheetAnalysis::Payback)
+        return kPaybackOptions;
     if (info.takesRate)
         return kRateAndPeriodOptions;
     if (info.takesPeriods)
-        return std::span(kRateAndPeriodOptions).subspan(1);
+        return kRateAndPeriodOptions.subspan(1);
     return {};
 }
 
@@ -108,13 +114,18 @@ std::string WorksheetUsage(WorksheetAnalysis analysis) {
         if (info.takesRate)
             usage += "  --rate PERCENT    the annual rate to discount at: 10 is 10 %\n";
         usage += kPeriodOptionsUsage;
+        if (analysis == WorksheetAnalysis::Payback)
+            usage +=
+                "  --format table|csv\n"
+                "                    the table as the window shows it (table), or\n"
+                "                    comma-separated values as its export saves them (csv)\n";
     }
     return usage;
 }
 
 std::string WorksheetCommand(WorksheetAnalysis analysis, std::span<const std::string> args) {
     const AnalysisInfo info = Info(analysis);
-    const Arguments line(args, Options(info));
+    const Arguments line(args, Options(analysis, info));
     const PeriodChoice period = ReadPeriodOptions(line);
     // The rate is read before the file, as the panel reads its fields first.
     const double rate = info.takesRate ? RatePerPeriod(line, period.periodsPerYear) : 0;
@@ -136,7 +147,10 @@ std::string WorksheetCommand(WorksheetAnalysis analysis, std::span<const std::st
         case WorksheetAnalysis::Payback:
             break;
     }
-    return PaybackTableText(cashflow::Payback(rows, rate, tvm::UnitSingular(period.unitLabel)));
+    const OutputFormat format = ReadFormatOption(line);
+    const cashflow::PaybackTable table =
+        cashflow::Payback(rows, rate, tvm::UnitSingular(period.unitLabel));
+    return format == OutputFormat::Csv ? cashflow::PaybackCsvText(table) : PaybackTableText(table);
 }
 
 std::string PaybackTableText(const cashflow::PaybackTable& table) {

@@ -231,6 +231,15 @@ TEST(WorksheetFileCommand, PaybackPrintsTheTableWithItsHeadings) {
               "4              -49\n");
 }
 
+TEST(WorksheetFileCommand, PaybackAsCsvGivesTheExportedFile) {
+    const WithWorksheetFile file(testing::kOutlayThenReturns);
+    const CommandResult result = RunCalculator(
+        file.With({"payback", "FILE", "--rate=10", "--terms", "annual", "--format", "csv"}));
+    EXPECT_EQ(result.status, kSuccessStatus) << result.error;
+    EXPECT_EQ(testing::LineOf(result.output, 0), "period,cumulative present value");
+    EXPECT_EQ(testing::LineOf(result.output, 5), "4,-49.04");
+}
+
 TEST(ScheduleCommand, PrintsTheHeadingsAndEveryLine) {
     const CommandResult table =
         RunCalculator(Args{"schedule", "--principal", "1,000", "--rate", "12", "--payments", "12",
