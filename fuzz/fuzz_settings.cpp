@@ -129,12 +129,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // A key is missing when two different defaults both come back: the file
+    // may hold either one as a value.
     const std::string missing = "\x01";
     const std::string oldValue = document.Read(section, key, missing, kAllOfIt);
+    const bool present =
+        oldValue != missing || document.Read(section, key, "\x02", kAllOfIt) != "\x02";
     document.Write(section, key, value);
     const std::string after = document.Text();
     const std::string what = Quoted(section) + " " + Quoted(key) + " " + Quoted(value);
-    if (oldValue != missing) {
+    if (present) {
         Require(ReplacedInPlace(text, after, oldValue, value),
                 "a key written in place changes its value alone", what);
     } else {
