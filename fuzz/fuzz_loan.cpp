@@ -90,8 +90,9 @@ void CheckPaymentSolve(const Loan& loan, const CalcOutcome& out, const LoanState
     if (!IsWhole(count) || count < 1 || !(rate > -1)) {
         return;
     }
-    const long double growth = std::pow(1.0L + rate, static_cast<long double>(count));
-    const long double annuity = rate == 0 ? count : (growth - 1) / rate;
+    const long double periods = count;
+    const long double growth = std::exp(periods * std::log1p(static_cast<long double>(rate)));
+    const long double annuity = AnnuityFactor(rate, periods);
     const long double principal = std::fabs(NumberFromText(loan.fields.principal));
     const long double payment = std::fabs(NumberFromText(*out.paymentText));
     const long double tolerance = 0.005L * std::fabs(annuity) * (1 + std::fabs(rate)) + 0.005L +

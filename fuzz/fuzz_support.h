@@ -7,6 +7,7 @@
 // then fields one a line, the last field taking the rest of the input (line
 // breaks included). So a seed is a small text file anyone can read and edit.
 
+#include <cmath>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,19 @@ inline std::string Show(double value) {
 // The text quoted, for the details of a broken property.
 inline std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
+}
+
+// What one unit a period for `count` periods grows to at `rate` a period: the sum
+// of (1 + rate)^k for k from 0 to count - 1. Written as expm1 over log1p, since
+// (pow(1 + rate, count) - 1) / rate cancels to 0 for a rate near 1e-20 and would
+// shrink a tolerance built on it to nothing. A rate of 0, or a factor past the
+// long doubles, counts the periods alone.
+inline long double AnnuityFactor(long double rate, long double count) {
+    if (rate == 0) {
+        return count;
+    }
+    const long double factor = std::expm1(count * std::log1p(rate)) / rate;
+    return std::isfinite(factor) ? factor : count;
 }
 
 // The first `count` fields of the text, split at line feeds; the last field

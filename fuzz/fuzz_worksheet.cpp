@@ -90,7 +90,10 @@ long double ValueAt(const Worksheet& sheet, long double rate) {
                                                                flow.count.ToDouble()));
         }
     }
-    const long double factor = rate >= 0 ? 1 / (1 + rate) : 1 + rate;
+    // The factor a period moves a flow by, as 1 + step: the step is written out
+    // so that a tiny rate keeps its digits in the annuity below.
+    const long double step = rate >= 0 ? -rate / (1 + rate) : rate;
+    const long double factor = 1 + step;
     long double value = 0;
     for (int i = 0; i < rows; ++i) {
         const Flow& flow = sheet.flows[static_cast<std::size_t>(i)];
@@ -100,8 +103,7 @@ long double ValueAt(const Worksheet& sheet, long double rate) {
         }
         const long double first = flow.firstPeriod.ToDouble();
         const long double distance = rate >= 0 ? first - earliest : latest - first - count;
-        const long double annuity =
-            factor == 1 ? count : -std::expm1(count * std::log(factor)) / (1 - factor);
+        const long double annuity = AnnuityFactor(step, count);
         value += flow.amount.ToDouble() * std::pow(factor, distance) * annuity;
     }
     return value;
