@@ -91,8 +91,9 @@ void CheckPaymentSolve(const Loan& loan, const CalcOutcome& out, const LoanState
         return;
     }
     const long double periods = count;
-    const long double growth = std::exp(periods * std::log1p(static_cast<long double>(rate)));
-    const long double annuity = AnnuityFactor(rate, periods);
+    const long double logGrowth = std::log1p(static_cast<long double>(rate));
+    const long double growth = std::exp(periods * logGrowth);
+    const long double annuity = AnnuityFactor(logGrowth, periods);
     const long double principal = std::fabs(NumberFromText(loan.fields.principal));
     const long double payment = std::fabs(NumberFromText(*out.paymentText));
     const long double tolerance = 0.005L * std::fabs(annuity) * (1 + std::fabs(rate)) + 0.005L +

@@ -57,16 +57,18 @@ inline std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// What one unit a period for `count` periods grows to at `rate` a period: the sum
-// of (1 + rate)^k for k from 0 to count - 1. Written as expm1 over log1p, since
-// (pow(1 + rate, count) - 1) / rate cancels to 0 for a rate near 1e-20 and would
-// shrink a tolerance built on it to nothing. A rate of 0, or a factor past the
-// long doubles, counts the periods alone.
-inline long double AnnuityFactor(long double rate, long double count) {
-    if (rate == 0) {
+// What one unit a period for `count` periods grows to by the last of them, the
+// sum of g^k for k from 0 to count - 1, given ln g: the log of a period's growth
+// factor (log1p(rate) for a rate a period, -log1p(rate) for discounting at it).
+// Written as expm1 over expm1 because (pow(1 + rate, count) - 1) / rate cancels
+// to 0 for a rate near 1e-20, and forming 1 + rate first loses a factor near 0,
+// and either would shrink a tolerance built on it to nothing. No growth, or a
+// factor past the long doubles, counts the periods alone.
+inline long double AnnuityFactor(long double logGrowth, long double count) {
+    if (logGrowth == 0) {
         return count;
     }
-    const long double factor = std::expm1(count * std::log1p(rate)) / rate;
+    const long double factor = std::expm1(count * logGrowth) / std::expm1(logGrowth);
     return std::isfinite(factor) ? factor : count;
 }
 

@@ -90,10 +90,9 @@ long double ValueAt(const Worksheet& sheet, long double rate) {
                                                                flow.count.ToDouble()));
         }
     }
-    // The factor a period moves a flow by, as 1 + step: the step is written out
-    // so that a tiny rate keeps its digits in the annuity below.
-    const long double step = rate >= 0 ? -rate / (1 + rate) : rate;
-    const long double factor = 1 + step;
+    // The log of the factor a period moves a flow by, which keeps its digits
+    // for a tiny rate and for a huge one alike.
+    const long double logFactor = rate >= 0 ? -std::log1p(rate) : std::log1p(rate);
     long double value = 0;
     for (int i = 0; i < rows; ++i) {
         const Flow& flow = sheet.flows[static_cast<std::size_t>(i)];
@@ -103,8 +102,9 @@ long double ValueAt(const Worksheet& sheet, long double rate) {
         }
         const long double first = flow.firstPeriod.ToDouble();
         const long double distance = rate >= 0 ? first - earliest : latest - first - count;
-        const long double annuity = AnnuityFactor(step, count);
-        value += flow.amount.ToDouble() * std::pow(factor, distance) * annuity;
+        const long double annuity = AnnuityFactor(logFactor, count);
+        value +=
+            flow.amount.ToDouble() * (distance == 0 ? 1 : std::exp(distance * logFactor)) * annuity;
     }
     return value;
 }
