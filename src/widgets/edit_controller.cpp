@@ -39,20 +39,20 @@ TextEditItems AddEditMenu(QMenuBar& bar, const EditMenuNames& names) {
     items.menu = bar.addMenu(QStringLiteral("&Edit"));
     items.menu->setObjectName(names.menu);
     items.menu->menuAction()->setObjectName(names.menu);
-    items.undo =
-        AddItem(items.menu, names.undo, QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    items.undo = AddItem(items.menu, names.undo, QStringLiteral("&Undo"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z));
     items.menu->addSeparator();
     items.cut =
         AddItem(items.menu, names.cut, QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    items.copy =
-        AddItem(items.menu, names.copy, QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    items.copy = AddItem(items.menu, names.copy, QStringLiteral("&Copy"),
+                         QKeySequence(Qt::CTRL | Qt::Key_C));
     items.paste = AddItem(items.menu, names.paste, QStringLiteral("&Paste"),
                           QKeySequence(Qt::CTRL | Qt::Key_V));
     return items;
 }
 
-EditController::EditController(Platform& platform, QMainWindow& window,
-                               const TextEditItems& items, EditSetup setup)
+EditController::EditController(Platform& platform, QMainWindow& window, const TextEditItems& items,
+                               EditSetup setup)
     : QObject(&window),
       platform_(platform),
       window_(window),

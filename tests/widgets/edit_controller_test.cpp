@@ -39,9 +39,9 @@ protected:
         result->move(0, 40);
         box->move(0, 120);
         button->move(0, 240);
-        items = AddEditMenu(*window->menuBar(), {QStringLiteral("menu"), QStringLiteral("undo"),
-                                                 QStringLiteral("cut"), QStringLiteral("copy"),
-                                                 QStringLiteral("paste")});
+        items = AddEditMenu(*window->menuBar(),
+                            {QStringLiteral("menu"), QStringLiteral("undo"), QStringLiteral("cut"),
+                             QStringLiteral("copy"), QStringLiteral("paste")});
     }
 
     void Build(EditSetup setup) {
@@ -101,8 +101,8 @@ struct PasteCase {
     const char* name;
     PasteMode mode;
     const char* clipboard;
-    const char* pasted;      // the field's text after the paste of "100" with "00" selected
-    const char* afterUndo;   // and after Undo
+    const char* pasted;     // the field's text after the paste of "100" with "00" selected
+    const char* afterUndo;  // and after Undo
 };
 
 class PasteOf : public EditControllerTest, public ::testing::WithParamInterface<PasteCase> {};
