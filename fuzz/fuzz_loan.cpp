@@ -107,9 +107,7 @@ void CheckPaymentSolve(const Loan& loan, const CalcOutcome& out, const LoanState
 }
 
 void RunCalcCommands(const Loan& loan) {
-    for (const CalcButton button :
-         {CalcButton::InterestOnly, CalcButton::Rate, CalcButton::NumberOfPayments,
-          CalcButton::Payment, CalcButton::Residual}) {
+    for (const CalcButton button : kCalcButtons) {
         LoanState state;
         const CalcOutcome out = RunCalcCommand(button, state, loan);
         if (button == CalcButton::Payment) {

@@ -10,6 +10,7 @@
 // after the last term and negative when the payments overshoot; it uses the
 // payments as typed, not rounded to cents as the schedule rounds them.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -17,14 +18,18 @@
 
 namespace quorvex::amortization {
 
-// The Calc buttons; values are their indexes in the window.
+// The Calc buttons: what each one solves for.
 enum class CalcButton {
-    InterestOnly = 0,      // payment = one period's interest on the principal
-    Rate = 3,              // the annual rate, truncated to three decimals
-    NumberOfPayments = 4,  // rounded to a whole number
-    Payment = 5,
-    Residual = 10,  // the residual alone
+    InterestOnly,      // payment = one period's interest on the principal
+    Rate,              // the annual rate, truncated to three decimals
+    NumberOfPayments,  // rounded to a whole number
+    Payment,
+    Residual,  // the residual alone
 };
+
+inline constexpr std::array<CalcButton, 5> kCalcButtons = {
+    CalcButton::InterestOnly, CalcButton::Rate, CalcButton::NumberOfPayments, CalcButton::Payment,
+    CalcButton::Residual};
 
 // What a Calc command did, for the window to apply in this order: write the
 // texts that are set (the rest keep theirs), show the message, then select the

@@ -10,6 +10,7 @@
 // of a term absorbs a small remaining balance. Payment dates keep to the day of
 // the month of the first payment, and month-end payments stay on month ends.
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +27,11 @@ namespace quorvex::amortization {
 inline constexpr int kMaxSchedulePayments = 100'000;
 
 // The fields an input problem is about, for the window to move the focus to.
-enum class LoanField { FirstPaymentDate = 1, Principal = 2, Rate = 3, Payments = 4, Payment = 5 };
+enum class LoanField { FirstPaymentDate, Principal, Rate, Payments, Payment };
+
+inline constexpr std::array<LoanField, 5> kLoanFields = {LoanField::FirstPaymentDate,
+                                                         LoanField::Principal, LoanField::Rate,
+                                                         LoanField::Payments, LoanField::Payment};
 
 struct ScheduleCheck {
     std::optional<Message> message;  // none when the schedule can be generated

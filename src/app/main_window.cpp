@@ -47,9 +47,8 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     wireMenus();
     toolbar_->FollowPointer(*options_->dueFrame(), *worksheetPanel_, {cashFlowPanel_, mathPanel_});
     connect(toolbar_, &Toolbar::commandChosen, this, &MainWindow::runToolbarCommand);
-    editCommands_ = new EditCommands(platform_, *this, *menuBar(), editMenu_, *cashFlowPanel_,
-                                     *worksheetPanel_, *mathPanel_);
-    editCommands_->WatchTextFields(*client_);
+    editCommands_ = WireMainEditMenu(platform_, *this, editMenu_, *cashFlowPanel_, *worksheetPanel_,
+                                     *mathPanel_);
     buildCommands();
     startUp(executablePath);
     wireFileCommands();

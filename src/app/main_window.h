@@ -20,7 +20,7 @@ namespace quorvex {
 
 class AmortizationWindow;
 class CashFlowPanel;
-class EditCommands;
+class EditController;
 class MathPanel;
 class PeriodOptions;
 class ScheduleWindow;
@@ -126,7 +126,7 @@ private:
     OptionsMenu optionsMenu_;
     HelpMenu helpMenu_;
     Toolbar* toolbar_ = nullptr;
-    EditCommands* editCommands_ = nullptr;
+    EditController* editCommands_ = nullptr;
     std::unique_ptr<SolverCommands> solverCommands_;
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
     std::unique_ptr<WorksheetFileCommands> worksheetFile_;

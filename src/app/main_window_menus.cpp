@@ -13,6 +13,7 @@
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "tape/ui/math_panel.h"
+#include "widgets/edit_controller.h"
 #include "widgets/platform.h"
 
 namespace quorvex {
@@ -66,16 +67,9 @@ void MainWindow::buildMenus() {
     file.exit = AddItem(file.menu, QStringLiteral("fileexit"), QStringLiteral("E&xit"));
 
     EditMenu& edit = editMenu_;
-    edit.menu = AddMenu(bar, QStringLiteral("Editmenu"), QStringLiteral("&Edit"));
-    edit.undo = AddItem(edit.menu, QStringLiteral("Undoedit"), QStringLiteral("&Undo"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    edit.menu->addSeparator();
-    edit.cut = AddItem(edit.menu, QStringLiteral("Cutedit"), QStringLiteral("Cu&t"),
-                       QKeySequence(Qt::CTRL | Qt::Key_X));
-    edit.copy = AddItem(edit.menu, QStringLiteral("Copyedit"), QStringLiteral("&Copy"),
-                        QKeySequence(Qt::CTRL | Qt::Key_C));
-    edit.paste = AddItem(edit.menu, QStringLiteral("Pasteedit"), QStringLiteral("&Paste"),
-                         QKeySequence(Qt::CTRL | Qt::Key_V));
+    static_cast<TextEditItems&>(edit) = AddEditMenu(
+        *bar, {QStringLiteral("Editmenu"), QStringLiteral("Undoedit"), QStringLiteral("Cutedit"),
+               QStringLiteral("Copyedit"), QStringLiteral("Pasteedit")});
     edit.menu->addSeparator();
     edit.invert = AddItem(edit.menu, QStringLiteral("Editinvert"), QStringLiteral("&Invert"),
                           QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QWidget>
 
 #include "widgets/control_names.h"
 #include "widgets/result_box.h"
+#include "widgets/text_control.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
@@ -100,12 +102,20 @@ QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QString&
     return MakeRegularText<QRadioButton>(parent, caption, name, placeTwips);
 }
 
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name,
+                        const QRect& placeTwips) {
+    auto* button = new QPushButton(caption, parent);
+    NameControl(button, name);
+    PlaceTwips(button, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
+    return button;
+}
+
 ResultBox* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips) {
     auto* box = new ResultBox(parent);
     NameControl(box, name);
     PlaceTwips(box, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
     box->setFont(SansFont(9.75, true));
-    box->setProperty("tag", QStringLiteral("nocut"));
+    SetEditTag(box, EditTag::NoCut);
     SetBackground(box, kWhite);
     return box;
 }

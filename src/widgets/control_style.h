@@ -10,6 +10,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class QWidget;
@@ -54,8 +55,12 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, const QString& name,
 QRadioButton* MakeOption(QWidget* parent, const QString& caption, const QString& name,
                          const QRect& placeTwips);
 
+// A command button, named and placed in twips.
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name,
+                        const QRect& placeTwips);
+
 // A result box placed in twips: the answer centred in bold on white. It is
-// tagged "nocut": the Edit menu copies a result but never cuts it.
+// tagged EditTag::NoCut: the Edit menu copies a result but never cuts it.
 ResultBox* MakeResultBox(QWidget* parent, const QString& name, const QRect& placeTwips);
 
 }  // namespace quorvex

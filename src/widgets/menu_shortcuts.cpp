@@ -1,24 +1,17 @@
 #include "widgets/menu_shortcuts.h"
 
-#include <QAbstractScrollArea>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+
+#include "widgets/text_control.h"
 
 namespace quorvex {
 
 MenuShortcutsFirst::MenuShortcutsFirst(const QMenuBar& menuBar, const QWidget& area,
                                        QObject* parent)
     : QObject(parent), menuBar_(menuBar) {
-    for (QLineEdit* field : area.findChildren<QLineEdit*>())
-        field->installEventFilter(this);
-    for (QTextEdit* field : area.findChildren<QTextEdit*>())
-        field->installEventFilter(this);
-    for (QPlainTextEdit* field : area.findChildren<QPlainTextEdit*>())
-        field->installEventFilter(this);
+    FilterTextControls(area, this);
 }
 
 bool MenuShortcutsFirst::ClaimsKey(const QKeyEvent& key) const {

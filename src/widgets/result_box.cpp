@@ -30,19 +30,6 @@ void ResultBox::setText(const QString& text) {
     setPlainText(text);
 }
 
-QString ResultBox::selectedText() const {
-    // The selection's own paragraph marks become ordinary line breaks.
-    return textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-}
-
-void ResultBox::replaceSelection(const QString& text) {
-    QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    setTextCursor(cursor);
-}
-
 QMenu* ResultBox::MakeContextMenu() {
     auto* menu = new QMenu(this);
     menu->addAction(tr("&Copy"), this, &QTextEdit::copy)->setEnabled(hasSelectedText());

@@ -21,10 +21,7 @@ public:
 
     QString text() const { return toPlainText(); }
     void setText(const QString& text);
-    QString selectedText() const;
     bool hasSelectedText() const { return textCursor().hasSelection(); }
-    // Replaces the selection with `text` (the whole text when nothing is selected).
-    void replaceSelection(const QString& text);
     // The context menu: Copy and Select All. The caller owns it.
     QMenu* MakeContextMenu();
 

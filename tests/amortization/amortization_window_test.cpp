@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <optional>
 
 #include "amortization_window_fixture.h"
 #include "case_names.h"
@@ -27,10 +29,8 @@ QColor Background(const QWidget* control) {
 TEST_F(AmortizationWindowTest, StartsEmptyWithEndOfPeriodMonthlyAndTheFirstCellSelected) {
     EXPECT_EQ(window->windowTitle(), "Amortization Tables");
     EXPECT_EQ(window->objectName(), "Amortization");
-    for (LoanField figure : {LoanField::FirstPaymentDate, LoanField::Principal, LoanField::Rate,
-                             LoanField::Payments, LoanField::Payment}) {
+    for (LoanField figure : amortization::kLoanFields)
         EXPECT_TRUE(Text(figure).isEmpty());
-    }
     EXPECT_TRUE(window->timingOption(Timing::EndOfPeriod)->isChecked());
     EXPECT_TRUE(window->termOption(TermKind::Monthly)->isChecked());
     EXPECT_TRUE(window->calcButton(CalcButton::Rate)->isEnabled());
@@ -44,19 +44,67 @@ TEST_F(AmortizationWindowTest, StartsEmptyWithEndOfPeriodMonthlyAndTheFirstCellS
     EXPECT_EQ(window->y(), kTopEdge);
 }
 
+TEST_F(AmortizationWindowTest, EachControlCarriesItsName) {
+    const std::pair<QWidget*, const char*> named[] = {
+        {Field(LoanField::FirstPaymentDate), "Entry(1)"},
+        {Field(LoanField::Principal), "Entry(2)"},
+        {Field(LoanField::Rate), "Entry(3)"},
+        {Field(LoanField::Payments), "Entry(4)"},
+        {Field(LoanField::Payment), "Entry(5)"},
+        {window->fieldCaption(LoanField::FirstPaymentDate), "Thelabel(1)"},
+        {window->fieldCaption(LoanField::Payment), "Thelabel(5)"},
+        {window->calcButton(CalcButton::InterestOnly), "Calcbutton(0)"},
+        {window->calcButton(CalcButton::Rate), "Calcbutton(3)"},
+        {window->calcButton(CalcButton::NumberOfPayments), "Calcbutton(4)"},
+        {window->calcButton(CalcButton::Payment), "Calcbutton(5)"},
+        {window->calcButton(CalcButton::Residual), "Calcbutton(10)"},
+        {window->timingOption(Timing::BeginningOfPeriod), "Duebutton(0)"},
+        {window->termOption(TermKind::BiWeekly), "Periodbutton(3)"},
+        {window->printButton(), "Executebutton"},
+        {window->closeButton(), "Quitbutton"},
+        {window->initialTermFrame(), "Frame2"},
+        {window->headerBox(), "Header"},
+        {window->termEntryBox(), "Entrybox"},
+        {window->termsTable(), "Thegrid"},
+        {window->tipLine(), "Commentbox"},
+        {window->residualBox(), "Residualbox"},
+    };
+    for (const auto& [control, name] : named) {
+        EXPECT_EQ(control->objectName(), name);
+        EXPECT_EQ(control->accessibleDescription(), name);
+    }
+    EXPECT_EQ(window->fieldCaption(LoanField::Rate)->text(), "Interest rate (annual)");
+    EXPECT_EQ(window->calcButton(CalcButton::InterestOnly)->text(), "Interest only");
+}
+
 TEST_F(AmortizationWindowTest, TabVisitsTheControlsInTheWindowsOrder) {
     Field(LoanField::Rate)->setFocus(Qt::TabFocusReason);
-    QStringList visited;
+    QList<QWidget*> visited;
     for (int i = 0; i < 20; ++i) {
-        visited << QApplication::focusWidget()->objectName();
+        visited << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // Of each option group only the chosen option is a stop.
-    const QStringList expected = {
-        "Entry(3)",      "Entry(2)",       "Entry(4)",        "Entry(5)",      "Entry(1)",
-        "Header",        "Thegrid",        "Calcbutton(3)",   "Calcbutton(5)", "Calcbutton(4)",
-        "Calcbutton(0)", "Calcbutton(10)", "Executebutton",   "Viewbutton",    "Clearbutton",
-        "Quitbutton",    "Duebutton(1)",   "Periodbutton(0)", "Entrybox",      "Entry(3)"};
+    const QList<QWidget*> expected = {Field(LoanField::Rate),
+                                      Field(LoanField::Principal),
+                                      Field(LoanField::Payments),
+                                      Field(LoanField::Payment),
+                                      Field(LoanField::FirstPaymentDate),
+                                      window->headerBox(),
+                                      window->termsTable(),
+                                      window->calcButton(CalcButton::Rate),
+                                      window->calcButton(CalcButton::Payment),
+                                      window->calcButton(CalcButton::NumberOfPayments),
+                                      window->calcButton(CalcButton::InterestOnly),
+                                      window->calcButton(CalcButton::Residual),
+                                      window->printButton(),
+                                      window->viewButton(),
+                                      window->clearButton(),
+                                      window->closeButton(),
+                                      window->timingOption(Timing::EndOfPeriod),
+                                      window->termOption(TermKind::Monthly),
+                                      window->termEntryBox(),
+                                      Field(LoanField::Rate)};
     EXPECT_EQ(visited, expected);
 }
 
@@ -82,7 +130,7 @@ TEST_F(AmortizationWindowTest, EnterMovesOnAsTabInTheLoanFieldsOnly) {
 
 struct TypingCase {
     const char* name;
-    const char* control;
+    std::optional<LoanField> figure;  // the table's entry box when none
     const char* keys;
     const char* text;
 };
@@ -92,9 +140,8 @@ class TypingInto : public AmortizationWindowTest,
 
 TEST_P(TypingInto, KeepsOnlyTheCharactersTheFieldTakes) {
     const TypingCase& c = GetParam();
-    auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(c.control));
-    ASSERT_NE(field, nullptr);
-    if (field == window->termEntryBox())
+    QLineEdit* field = c.figure ? Field(*c.figure) : window->termEntryBox();
+    if (!c.figure)
         ClickTermCell(1, 0);
     TypeInto(field, QString::fromLatin1(c.keys));
     EXPECT_EQ(field->text(), QString::fromLatin1(c.text));
@@ -104,13 +151,14 @@ TEST_P(TypingInto, KeepsOnlyTheCharactersTheFieldTakes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, TypingInto,
-    ::testing::Values(TypingCase{"principal drops letters and signs", "Entry(2)", "1a0-0,0+00.5",
-                                 "100,000.5"},
-                      TypingCase{"rate", "Entry(3)", "8%.5x", "8.5"},
-                      TypingCase{"number of payments", "Entry(4)", "3 6e0", "360"},
-                      TypingCase{"payment", "Entry(5)", "$768.91", "768.91"},
-                      TypingCase{"date takes every key", "Entry(1)", "Jan 5, 1997", "Jan 5, 1997"},
-                      TypingCase{"entry box drops letters", "Entrybox", "3x6", "36"}),
+    ::testing::Values(TypingCase{"principal drops letters and signs", LoanField::Principal,
+                                 "1a0-0,0+00.5", "100,000.5"},
+                      TypingCase{"rate", LoanField::Rate, "8%.5x", "8.5"},
+                      TypingCase{"number of payments", LoanField::Payments, "3 6e0", "360"},
+                      TypingCase{"payment", LoanField::Payment, "$768.91", "768.91"},
+                      TypingCase{"date takes every key", LoanField::FirstPaymentDate, "Jan 5, 1997",
+                                 "Jan 5, 1997"},
+                      TypingCase{"entry box drops letters", std::nullopt, "3x6", "36"}),
     NameFromCase());
 
 TEST_F(AmortizationWindowTest, AFieldWithoutAFigureEmptiesWhenEntered) {
@@ -288,10 +336,8 @@ TEST_F(AmortizationWindowTest, ClearEmptiesTheWindowButKeepsTheOptions) {
 
     Click(window->clearButton());
     EXPECT_TRUE(window->headerBox()->toPlainText().isEmpty());
-    for (LoanField figure : {LoanField::FirstPaymentDate, LoanField::Principal, LoanField::Rate,
-                             LoanField::Payments, LoanField::Payment}) {
+    for (LoanField figure : amortization::kLoanFields)
         EXPECT_TRUE(Text(figure).isEmpty());
-    }
     for (int row = 1; row <= 6; ++row) {
         for (int column = 0; column < 3; ++column)
             EXPECT_TRUE(window->TermCell(row, column).isEmpty()) << row << "," << column;
@@ -328,7 +374,7 @@ TEST_F(AmortizationWindowTest, TipsFollowThePointerAndTheBareWindowEmptiesThem) 
         EXPECT_EQ(window->tipLine()->text(), c.tip);
     }
     // Over a frame's bare area the tip stays; over the bare window it goes.
-    QWidget* frame = window->findChild<QWidget*>(QStringLiteral("Frame2"));
+    QWidget* frame = window->initialTermFrame();
     QTest::mouseMove(frame, QPoint(4, frame->height() - 4));
     EXPECT_FALSE(window->tipLine()->text().isEmpty());
     QTest::mouseMove(window->centralWidget(), QPoint(2, window->centralWidget()->height() - 2));
@@ -369,6 +415,29 @@ TEST_F(AmortizationWindowTest, EditMenuFollowsTheFocusedControl) {
         EXPECT_EQ(window->editMenu().copy->isEnabled(), c.copy) << c.name;
         EXPECT_EQ(window->editMenu().paste->isEnabled(), c.paste) << c.name;
     }
+}
+
+TEST_F(AmortizationWindowTest, ItemsStartDisabledUntilTheMenuOpens) {
+    const TextEditItems& edit = window->editMenu();
+    for (const QAction* item : {edit.undo, edit.cut, edit.copy, edit.paste})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_EQ(edit.menu->objectName(), "Editmenu");
+    EXPECT_EQ(edit.undo->objectName(), "editundo");
+}
+
+TEST_F(AmortizationWindowTest, HeaderLinesAreCopiedWithCrLfAndPastedBackAsTheyWere) {
+    QPlainTextEdit* header = window->headerBox();
+    header->setPlainText(QStringLiteral("First Bank\nLoan 17"));
+    header->setFocus();
+    header->selectAll();
+    emit window->editMenu().menu->aboutToShow();
+    window->editMenu().cut->trigger();
+    EXPECT_EQ(platform.clipboard, "First Bank\r\nLoan 17");
+    EXPECT_TRUE(header->toPlainText().isEmpty());
+    emit window->editMenu().menu->aboutToShow();
+    ASSERT_TRUE(window->editMenu().paste->isEnabled());
+    window->editMenu().paste->trigger();
+    EXPECT_EQ(header->toPlainText(), "First Bank\nLoan 17");
 }
 
 TEST_F(AmortizationWindowTest, PasteReplacesTheSelectionAndCutTakesIt) {

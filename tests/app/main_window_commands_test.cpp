@@ -29,8 +29,10 @@ namespace {
 
 class CommandsTest : public MainWindowTest {
 protected:
-    QLineEdit* Field(const char* name) const {
-        return Control<QLineEdit>(QString::fromLatin1(name));
+    QLineEdit* Field(SolverField figure) const { return window->cashFlowPanel()->field(figure); }
+    void TypeInto(QWidget* control, const QString& keys) {
+        control->setFocus();
+        QTest::keyClicks(control, keys);
     }
     QLineEdit* EntryBox() const { return window->mathPanel()->entryBox(); }
     QString Result() const { return window->mathPanel()->resultBox()->text(); }
@@ -55,24 +57,28 @@ protected:
 
 TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
     struct Case {
-        const char* field;
+        const char* name;
+        QWidget* control;
         const char* text;
         bool selectAll;
         const char* clipboard;
         // Expected: paste, cut, copy, invert.
         bool paste, cut, copy, invert;
     };
+    QWidget* pv = Field(SolverField::PresentValue);
     const Case cases[] = {
-        {"Field(1)", "100", true, "12.5", true, true, true, true},
-        {"Field(1)", "100", false, "word", false, false, false, true},
-        {"Field(1)", "5+3", true, "", false, true, true, false},
-        {"Resultbox", "12", true, "1", true, false, true, true},
-        {"Mathresult", "1,000.00", true, "1", true, false, true, true},
-        {"Keybox", "", false, "3", true, false, false, false},
+        {"figure selected", pv, "100", true, "12.5", true, true, true, true},
+        {"word on the clipboard", pv, "100", false, "word", false, false, false, true},
+        {"sum selected", pv, "5+3", true, "", false, true, true, false},
+        {"cash flow result", window->cashFlowPanel()->resultBox(), "12", true, "1", true, false,
+         true, true},
+        {"tape result", window->mathPanel()->resultBox(), "1,000.00", true, "1", true, false, true,
+         true},
+        {"empty tape entry", EntryBox(), "", false, "3", true, false, false, false},
     };
     for (const Case& c : cases) {
-        std::optional<TextControl> field = TextControl::Of(Control(QString::fromLatin1(c.field)));
-        ASSERT_TRUE(field) << c.field;
+        std::optional<TextControl> field = TextControl::Of(c.control);
+        ASSERT_TRUE(field) << c.name;
         field->setText(QString::fromLatin1(c.text));
         field->widget()->setFocus();
         if (c.selectAll)
@@ -81,13 +87,35 @@ TEST_F(CommandsTest, EditMenuFollowsTheFocusedField) {
             field->deselect();
         platform.clipboard = QString::fromLatin1(c.clipboard);
         OpenEditMenu();
-        EXPECT_EQ(Edit().paste->isEnabled(), c.paste) << c.field << " " << c.text;
-        EXPECT_EQ(Edit().cut->isEnabled(), c.cut) << c.field << " " << c.text;
-        EXPECT_EQ(Edit().copy->isEnabled(), c.copy) << c.field << " " << c.text;
-        EXPECT_EQ(Edit().invert->isEnabled(), c.invert) << c.field << " " << c.text;
+        EXPECT_EQ(Edit().paste->isEnabled(), c.paste) << c.name;
+        EXPECT_EQ(Edit().cut->isEnabled(), c.cut) << c.name;
+        EXPECT_EQ(Edit().copy->isEnabled(), c.copy) << c.name;
+        EXPECT_EQ(Edit().invert->isEnabled(), c.invert) << c.name;
         EXPECT_TRUE(Edit().pastePi->isEnabled());
         EXPECT_TRUE(Edit().clear->isEnabled());
     }
+    // Away from the text fields only the further items stay on.
+    window->mathPanel()->tapeList()->setFocus();
+    OpenEditMenu();
+    for (const QAction* item : {Edit().undo, Edit().cut, Edit().copy, Edit().paste, Edit().invert})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_TRUE(Edit().pastePi->isEnabled());
+    EXPECT_TRUE(Edit().clear->isEnabled());
+}
+
+TEST_F(CommandsTest, EveryItemIsEnabledBeforeTheMenuFirstOpens) {
+    for (const QAction* item : Edit().menu->actions())
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+}
+
+TEST_F(CommandsTest, AMultiLineResultIsCopiedWithCrLfLineEnds) {
+    ResultBox* result = window->cashFlowPanel()->resultBox();
+    result->setText(QStringLiteral("IRR = 10.00%\nNPV = $5.00"));
+    result->setFocus();
+    result->selectAll();
+    OpenEditMenu();
+    Edit().copy->trigger();
+    EXPECT_EQ(platform.clipboard, "IRR = 10.00%\r\nNPV = $5.00");
 }
 
 TEST_F(CommandsTest, InvertOnlyInTheAmountColumnOfTheWorksheet) {
@@ -114,7 +142,7 @@ TEST_F(CommandsTest, InvertChangesTheSign) {
         {"5+3", 0, 0, "5+3"},
         {"100+25", 4, 2, "100+-25"},
     };
-    QLineEdit* field = Field("Field(0)");
+    QLineEdit* field = Field(SolverField::Rate);
     field->setFocus();
     for (const Case& c : cases) {
         field->setText(QString::fromLatin1(c.text));
@@ -127,8 +155,8 @@ TEST_F(CommandsTest, InvertChangesTheSign) {
 }
 
 TEST_F(CommandsTest, CutCopyPasteUndo) {
-    QLineEdit* pv = Field("Field(1)");
-    TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
+    QLineEdit* pv = Field(SolverField::PresentValue);
+    TypeInto(pv, QStringLiteral("100"));
     pv->setSelection(1, 2);
     Edit().cut->trigger();
     EXPECT_EQ(platform.clipboard, "00");
@@ -138,8 +166,8 @@ TEST_F(CommandsTest, CutCopyPasteUndo) {
 
     // Paste replaces the whole text, whatever is selected, and the solve
     // buttons follow.
-    TypeInto(QStringLiteral("Field(0)"), QStringLiteral("12"));
-    TypeInto(QStringLiteral("Field(3)"), QStringLiteral("12"));
+    TypeInto(Field(SolverField::Rate), QStringLiteral("12"));
+    TypeInto(Field(SolverField::Periods), QStringLiteral("12"));
     pv->setFocus();
     pv->setSelection(1, 2);
     platform.clipboard = QStringLiteral("10000");
@@ -151,11 +179,14 @@ TEST_F(CommandsTest, CutCopyPasteUndo) {
     pv->deselect();
     Edit().copy->trigger();
     EXPECT_EQ(platform.clipboard, "");
+    // The paste was a program write, which Undo does not take back.
+    OpenEditMenu();
+    EXPECT_FALSE(Edit().undo->isEnabled());
 }
 
 TEST_F(CommandsTest, DeleteWithNothingSelectedEmptiesTheField) {
-    TypeInto(QStringLiteral("Field(2)"), QStringLiteral("12345"));
-    QLineEdit* fv = Field("Field(2)");
+    QLineEdit* fv = Field(SolverField::FutureValue);
+    TypeInto(fv, QStringLiteral("12345"));
     fv->setCursorPosition(2);
     QTest::keyClick(fv, Qt::Key_Delete);
     EXPECT_EQ(fv->text(), "");
@@ -170,8 +201,8 @@ TEST_F(CommandsTest, DeleteWithNothingSelectedEmptiesTheField) {
 }
 
 TEST_F(CommandsTest, ASelectionSurvivesATripThroughTheMenus) {
-    QLineEdit* rate = Field("Field(0)");
-    TypeInto(QStringLiteral("Field(0)"), QStringLiteral("12.5"));
+    QLineEdit* rate = Field(SolverField::Rate);
+    TypeInto(rate, QStringLiteral("12.5"));
     rate->setSelection(2, 2);
     // Opening a menu takes the focus to the popup and closing it brings it back.
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
@@ -185,7 +216,7 @@ TEST_F(CommandsTest, ASelectionSurvivesATripThroughTheMenus) {
     Edit().invert->trigger();
     EXPECT_EQ(rate->text(), "12-0.5");
     // Coming from another control still selects the whole text.
-    Field("Field(1)")->setFocus();
+    Field(SolverField::PresentValue)->setFocus();
     rate->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(rate->selectedText(), "12-0.5");
 }
@@ -216,7 +247,7 @@ TEST_F(CommandsTest, ALongResultWrapsInsideItsBox) {
 
 TEST_F(CommandsTest, DraggingThePointerSelectsText) {
     // The pointer's moves over a field are the field's own, not the toolbar's.
-    QLineEdit* pv = Field("Field(1)");
+    QLineEdit* pv = Field(SolverField::PresentValue);
     pv->setText(QStringLiteral("123456"));
     pv->setFocus();
     const int middle = pv->height() / 2;
@@ -227,10 +258,10 @@ TEST_F(CommandsTest, DraggingThePointerSelectsText) {
 }
 
 TEST_F(CommandsTest, PastePiGoesToTheTapeEntry) {
-    Field("Field(0)")->setFocus();
+    Field(SolverField::Rate)->setFocus();
     Edit().pastePi->trigger();
     EXPECT_EQ(EntryBox()->text(), "3.14159265");
-    EXPECT_TRUE(Field("Field(0)")->hasFocus());
+    EXPECT_TRUE(Field(SolverField::Rate)->hasFocus());
 }
 
 TEST_F(CommandsTest, MenuShortcutsWinInTextFields) {
@@ -302,7 +333,7 @@ TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
 
 TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
     window->mathPanel()->paybackTable()->show();
-    Field("Field(0)")->setFocus();
+    Field(SolverField::Rate)->setFocus();
     EntryBox()->setFocus();
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Instructions"))->text(),
               "Available functions are: \r\n       +  -  *  x  %  /  ^  R.\r\n'Percentages' are "
@@ -315,9 +346,9 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
     Tape(QStringLiteral("5+5"));
     QTest::keyClick(EntryBox(), Qt::Key_Return);
-    TypeInto(QStringLiteral("Field(0)"), QStringLiteral("10"));
-    TypeInto(QStringLiteral("Field(1)"), QStringLiteral("100"));
-    TypeInto(QStringLiteral("Field(3)"), QStringLiteral("2"));
+    TypeInto(Field(SolverField::Rate), QStringLiteral("10"));
+    TypeInto(Field(SolverField::PresentValue), QStringLiteral("100"));
+    TypeInto(Field(SolverField::Periods), QStringLiteral("2"));
     WorksheetPanel& sheet = *window->worksheetPanel();
     sheet.entryLine()->setFocus();
     for (const char* entry : {"-1000", "400", "1", "2", "3", "4", "5"}) {
@@ -325,7 +356,7 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
         QTest::keyClick(sheet.entryLine(), Qt::Key_Return);
     }
     sheet.InsertRow();
-    TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
+    TypeInto(sheet.rateField(), QStringLiteral("10"));
     QTest::mouseClick(sheet.analysisButton(Analysis::Payback), Qt::LeftButton);
     ASSERT_TRUE(window->mathPanel()->paybackTable()->isVisible());
 

@@ -14,6 +14,7 @@
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
+#include "widgets/text_control.h"
 #include "widgets/twips.h"
 
 namespace quorvex::testing {
@@ -114,9 +115,9 @@ TEST_F(MainWindowTest, CaptionsAndInitialStates) {
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Periodbox"))->text(), "Period 0");
     EXPECT_FALSE(Control(QStringLiteral("Gridbutton(0)"))->isEnabled());
     EXPECT_FALSE(Control(QStringLiteral("Gridbutton(1)"))->isEnabled());
-    EXPECT_EQ(Control(QStringLiteral("Resultbox"))->property("tag"), "nocut");
-    EXPECT_EQ(Control(QStringLiteral("Mathresult"))->property("tag"), "nocut");
-    EXPECT_EQ(Control(QStringLiteral("Inputfield"))->property("tag"), "Special");
+    EXPECT_EQ(EditTagOf(window->cashFlowPanel()->resultBox()), EditTag::NoCut);
+    EXPECT_EQ(EditTagOf(window->mathPanel()->resultBox()), EditTag::NoCut);
+    EXPECT_EQ(EditTagOf(window->worksheetPanel()->entryLine()), EditTag::WorksheetEntry);
 }
 
 TEST_F(MainWindowTest, EachControlKeepsItsNameForToolsOutsideTheProgram) {

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "fake_platform.h"
-#include "trig/ui/trig_edit_commands.h"
 #include "trig/ui/trig_window.h"
+#include "widgets/edit_menu_items.h"
 #include "widgets/twips.h"
 
 namespace quorvex::testing {
@@ -44,9 +44,12 @@ protected:
         return texts;
     }
     QString Conversion() const { return window->conversionBox()->toPlainText(); }
-    // Opens the Edit menu (its items take their enabled states) and runs one.
+    const TextEditItems& Edit() const { return window->editMenu(); }
+    // Opens the Edit menu: its items take their enabled states.
+    void OpenEditMenu() { emit Edit().menu->aboutToShow(); }
+    // Opens the Edit menu and runs one of its items.
     void RunEditItem(QAction* item) {
-        window->editCommands().UpdateMenu();
+        OpenEditMenu();
         ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
         item->trigger();
     }
@@ -143,10 +146,13 @@ TEST_F(TrigWindowTest, ConversionBoxIgnoresTypingButCopies) {
     EXPECT_EQ(Conversion(), shown);
 
     QTest::keyClick(window->conversionBox(), Qt::Key_A, Qt::ControlModifier);
-    window->editCommands().UpdateMenu();
-    EXPECT_FALSE(window->editMenu().cut->isEnabled());
-    EXPECT_FALSE(window->editMenu().paste->isEnabled());
-    RunEditItem(window->editMenu().copy);
+    platform.clipboard = QStringLiteral("7");
+    OpenEditMenu();
+    EXPECT_FALSE(Edit().undo->isEnabled());
+    EXPECT_FALSE(Edit().cut->isEnabled());
+    EXPECT_FALSE(Edit().paste->isEnabled());
+    // Its two lines reach the clipboard with CR LF between them.
+    RunEditItem(Edit().copy);
     EXPECT_EQ(platform.clipboard, "Angle A = 30  0  0\tRadians = 0.523599\r\n\t");
 }
 
@@ -156,7 +162,7 @@ TEST_F(TrigWindowTest, PasteReplacesTheWholeBoxAndUndoes) {
     window->angle1Field()->selectAll();
     window->angle1Field()->setCursorPosition(1);
     platform.clipboard = QStringLiteral("-30");
-    RunEditItem(window->editMenu().paste);
+    RunEditItem(Edit().paste);
     EXPECT_EQ(window->angle1Field()->text(), "-30");
     Calculate();
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -164,21 +170,41 @@ TEST_F(TrigWindowTest, PasteReplacesTheWholeBoxAndUndoes) {
     EXPECT_EQ(Boxes(), (QStringList{"10", "", "", "-30", ""}));
 
     window->angle1Field()->setFocus();
-    RunEditItem(window->editMenu().undo);
+    RunEditItem(Edit().undo);
     EXPECT_EQ(window->angle1Field()->text(), "45");
 
     window->angle1Field()->selectAll();
-    RunEditItem(window->editMenu().cut);
+    RunEditItem(Edit().cut);
     EXPECT_EQ(platform.clipboard, "45");
     EXPECT_EQ(window->angle1Field()->text(), "");
-    window->editCommands().UpdateMenu();
-    EXPECT_FALSE(window->editMenu().copy->isEnabled());
+    OpenEditMenu();
+    EXPECT_FALSE(Edit().copy->isEnabled());
+}
+
+TEST_F(TrigWindowTest, PasteTakesAnyTextThatIsNotEmpty) {
+    const struct {
+        const char* clipboard;
+        bool paste;
+    } cases[] = {{"30 15 20", true}, {"x", true}, {"", false}};
+    window->angle1Field()->setFocus();
+    for (const auto& c : cases) {
+        platform.clipboard = QString::fromLatin1(c.clipboard);
+        OpenEditMenu();
+        EXPECT_EQ(Edit().paste->isEnabled(), c.paste) << c.clipboard;
+    }
+}
+
+TEST_F(TrigWindowTest, ItemsStartDisabledUntilTheMenuOpens) {
+    for (const QAction* item : {Edit().undo, Edit().cut, Edit().copy, Edit().paste})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_EQ(Edit().menu->objectName(), "mnuEdit");
+    EXPECT_EQ(Edit().paste->objectName(), "mnuPaste");
 }
 
 TEST_F(TrigWindowTest, EnabledMenuShortcutsWinOverTheBox) {
     Type(window->side2Field(), QStringLiteral("12"));
     platform.clipboard = QStringLiteral("7");
-    window->editCommands().UpdateMenu();
+    OpenEditMenu();
     QTest::keyClick(window->side2Field(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->side2Field()->text(), "7");
 }

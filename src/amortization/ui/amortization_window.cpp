@@ -13,15 +13,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <utility>
 
 #include "amortization/ui/help_key.h"
-#include "amortization/ui/loan_field_rules.h"
 #include "amortization/ui/schedule_window.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
-#include "widgets/menu_shortcuts.h"
+#include "widgets/edit_controller.h"
+#include "widgets/field_rules.h"
 #include "widgets/option_focus.h"
 #include "widgets/platform.h"
+#include "widgets/text_control.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
@@ -33,42 +35,32 @@ using amortization::Timing;
 
 namespace {
 
-// The Calc buttons in the order of the window's array of them.
-constexpr std::array<CalcButton, 5> kCalcButtons = {CalcButton::InterestOnly, CalcButton::Rate,
-                                                    CalcButton::NumberOfPayments,
-                                                    CalcButton::Payment, CalcButton::Residual};
+// The control-name table: each loan field is Entry(i) with its caption
+// Thelabel(i), each Calc button Calcbutton(i).
+constexpr std::array<std::pair<LoanField, int>, 5> kFieldNames = {{
+    {LoanField::FirstPaymentDate, 1},
+    {LoanField::Principal, 2},
+    {LoanField::Rate, 3},
+    {LoanField::Payments, 4},
+    {LoanField::Payment, 5},
+}};
+constexpr std::array<std::pair<CalcButton, int>, 5> kCalcNames = {{
+    {CalcButton::InterestOnly, 0},
+    {CalcButton::Rate, 3},
+    {CalcButton::NumberOfPayments, 4},
+    {CalcButton::Payment, 5},
+    {CalcButton::Residual, 10},
+}};
 
-std::size_t CalcSlot(CalcButton button) {
-    for (std::size_t i = 0; i < kCalcButtons.size(); ++i) {
-        if (kCalcButtons[i] == button)
-            return i;
+// The name "Array(i)" of `key` in a control-name table.
+template <typename Key, std::size_t N>
+QString ControlName(const char* arrayName, const std::array<std::pair<Key, int>, N>& table,
+                    Key key) {
+    for (const auto& [entry, index] : table) {
+        if (entry == key)
+            return IndexedName(QString::fromLatin1(arrayName), index);
     }
-    return 0;
-}
-
-// Regular black text placed in twips: the captions and the option buttons.
-template <typename Control>
-Control* MakeRegular(QWidget* parent, const QString& text, const QRect& placeTwips) {
-    auto* control = new Control(text, parent);
-    PlaceTwips(control, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
-    control->setFont(SansFont(8.25, false));
-    SetTextColour(control, kBlack);
-    return control;
-}
-
-QGroupBox* MakeGroup(QWidget* parent, const QString& caption, const QRect& placeTwips) {
-    auto* frame = new QGroupBox(caption, parent);
-    PlaceTwips(frame, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
-    SetBackground(frame, kLightGrey);
-    SetTextColour(frame, kBlack);
-    return frame;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QRect& placeTwips) {
-    auto* button = new QPushButton(caption, parent);
-    PlaceTwips(button, placeTwips.x(), placeTwips.y(), placeTwips.width(), placeTwips.height());
-    button->setAutoDefault(false);
-    return button;
+    return {};
 }
 
 // The initial term's fields top to bottom, with their captions and the Calc
@@ -129,28 +121,33 @@ AmortizationWindow::AmortizationWindow(Platform& platform, amortization::LoanSta
     setFixedSize(TwipsToPixels(kWidthTwips),
                  TwipsToPixels(kHeightTwips) + menuBar()->sizeHint().height());
     move((platform_.ScreenSize().width() - width()) / 2, topEdge_);
-    fields_[slot(LoanField::Rate)]->setFocus(Qt::OtherFocusReason);
+    field(LoanField::Rate)->setFocus(Qt::OtherFocusReason);
 }
 
 AmortizationWindow::~AmortizationWindow() = default;
 
 void AmortizationWindow::buildOptionRow() {
     QWidget* client = centralWidget();
-    dueFrame_ = MakeGroup(client, QStringLiteral("Due"), {120, 60, 2160, 870});
-    timingOptions_[std::size_t(Timing::BeginningOfPeriod)] = MakeRegular<QRadioButton>(
-        dueFrame_, QStringLiteral("Beginning of Period"), {120, 255, 1920, 255});
-    timingOptions_[std::size_t(Timing::EndOfPeriod)] = MakeRegular<QRadioButton>(
-        dueFrame_, QStringLiteral("End of Period"), {120, 540, 1920, 255});
+    dueFrame_ = MakeFrame(client, QStringLiteral("Dueframe"), QStringLiteral("Due"), kBlack,
+                          {120, 60, 2160, 870});
+    timingOptions_[std::size_t(Timing::BeginningOfPeriod)] =
+        MakeOption(dueFrame_, QStringLiteral("Beginning of Period"),
+                   IndexedName(QStringLiteral("Duebutton"), 0), {120, 255, 1920, 255});
+    timingOptions_[std::size_t(Timing::EndOfPeriod)] =
+        MakeOption(dueFrame_, QStringLiteral("End of Period"),
+                   IndexedName(QStringLiteral("Duebutton"), 1), {120, 540, 1920, 255});
     timingOptions_[std::size_t(Timing::EndOfPeriod)]->setChecked(true);
 
-    termFrame_ = MakeGroup(client, QStringLiteral("Term"), {2400, 60, 2760, 870});
+    termFrame_ = MakeFrame(client, QStringLiteral("Frame1"), QStringLiteral("Term"), kBlack,
+                           {2400, 60, 2760, 870});
     const std::array<QRect, 4> places = {QRect{120, 255, 1260, 255}, QRect{120, 540, 1260, 255},
                                          QRect{1440, 255, 1200, 255}, QRect{1440, 540, 1200, 255}};
     const std::array<const char*, 4> captions = {"Monthly", "Quarterly", "Annual", "Bi-weekly"};
     termGroup_ = new QButtonGroup(this);
     for (std::size_t i = 0; i < termOptions_.size(); ++i) {
         termOptions_[i] =
-            MakeRegular<QRadioButton>(termFrame_, QString::fromLatin1(captions[i]), places[i]);
+            MakeOption(termFrame_, QString::fromLatin1(captions[i]),
+                       IndexedName(QStringLiteral("Periodbutton"), int(i)), places[i]);
         termGroup_->addButton(termOptions_[i], int(i));
     }
     termOptions_[std::size_t(TermKind::Monthly)]->setChecked(true);
@@ -158,46 +155,56 @@ void AmortizationWindow::buildOptionRow() {
 
 void AmortizationWindow::buildCommandButtons() {
     QWidget* client = centralWidget();
-    printButton_ = MakeButton(client, QStringLiteral("&Print"), {5400, 150, 1620, 330});
-    viewButton_ = MakeButton(client, QStringLiteral("&View"), {7140, 150, 1620, 330});
-    clearButton_ = MakeButton(client, QStringLiteral("Clea&r"), {5400, 555, 1620, 330});
-    closeButton_ = MakeButton(client, QStringLiteral("&Close"), {7140, 555, 1620, 330});
+    printButton_ = MakeButton(client, QStringLiteral("&Print"), QStringLiteral("Executebutton"),
+                              {5400, 150, 1620, 330});
+    viewButton_ = MakeButton(client, QStringLiteral("&View"), QStringLiteral("Viewbutton"),
+                             {7140, 150, 1620, 330});
+    clearButton_ = MakeButton(client, QStringLiteral("Clea&r"), QStringLiteral("Clearbutton"),
+                              {5400, 555, 1620, 330});
+    closeButton_ = MakeButton(client, QStringLiteral("&Close"), QStringLiteral("Quitbutton"),
+                              {7140, 555, 1620, 330});
 }
 
 void AmortizationWindow::buildHeader() {
     QWidget* client = centralWidget();
-    headerCaption_ = MakeRegular<QLabel>(client, QStringLiteral("Header"), {120, 1005, 1200, 225});
+    headerCaption_ = MakeCaption(client, QStringLiteral("Header"), QStringLiteral("Label1"),
+                                 {120, 1005, 1200, 225});
     headerBox_ = new QPlainTextEdit(client);
     PlaceTwips(headerBox_, 120, 1230, 8640, 585);
     // Tab moves on to the next control; Enter starts a new header line.
     headerBox_->setTabChangesFocus(true);
+    // The header holds the words of the report's header: Paste takes any text.
+    SetEditTag(headerBox_, EditTag::Words);
 }
 
 void AmortizationWindow::buildInitialTerm() {
-    initialFrame_ =
-        MakeGroup(centralWidget(), QStringLiteral("Initial Term"), {120, 1920, 4140, 2550});
+    initialFrame_ = MakeFrame(centralWidget(), QStringLiteral("Frame2"),
+                              QStringLiteral("Initial Term"), kBlack, {120, 1920, 4140, 2550});
     int top = 270;
     for (const FieldPlace& place : kFieldColumn) {
-        QLabel* caption = MakeRegular<QLabel>(initialFrame_, QString::fromLatin1(place.caption),
-                                              {60, top + 30, 1800, 255});
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* entry = new QLineEdit(initialFrame_);
-        PlaceTwips(entry, 1920, top, 1320, 300);
-        captions_[slot(place.figure)] = caption;
-        fields_[slot(place.figure)] = entry;
+        const auto slot = static_cast<std::size_t>(place.figure);
+        captions_[slot] = MakeCaption(initialFrame_, QString::fromLatin1(place.caption),
+                                      ControlName("Thelabel", kFieldNames, place.figure),
+                                      {60, top + 30, 1800, 255});
+        captions_[slot]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fields_[slot] = new QLineEdit(initialFrame_);
+        NameControl(fields_[slot], ControlName("Entry", kFieldNames, place.figure));
+        PlaceTwips(fields_[slot], 1920, top, 1320, 300);
         if (place.calc) {
-            calcButtons_[CalcSlot(*place.calc)] =
-                MakeButton(initialFrame_, QStringLiteral("Calc"), {3300, top, 720, 300});
+            calcButtons_[static_cast<std::size_t>(*place.calc)] = MakeButton(
+                initialFrame_, QStringLiteral("Calc"),
+                ControlName("Calcbutton", kCalcNames, *place.calc), {3300, top, 720, 300});
         }
         top += 360;
     }
-    calcButtons_[CalcSlot(CalcButton::InterestOnly)] =
-        MakeButton(initialFrame_, QStringLiteral("Interest only"), {1920, 2100, 1320, 330});
+    calcButtons_[static_cast<std::size_t>(CalcButton::InterestOnly)] = MakeButton(
+        initialFrame_, QStringLiteral("Interest only"),
+        ControlName("Calcbutton", kCalcNames, CalcButton::InterestOnly), {1920, 2100, 1320, 330});
 }
 
 void AmortizationWindow::buildSubsequentTerms() {
-    termsFrame_ =
-        MakeGroup(centralWidget(), QStringLiteral("Subsequent Terms"), {4380, 1920, 4380, 2550});
+    termsFrame_ = MakeFrame(centralWidget(), QStringLiteral("Frame3"),
+                            QStringLiteral("Subsequent Terms"), kBlack, {4380, 1920, 4380, 2550});
     termEntryBox_ = new QLineEdit(termsFrame_);
     PlaceTwips(termEntryBox_, 120, 270, 1440, 300);
     SetBackground(termEntryBox_, kWhite);
@@ -230,19 +237,21 @@ void AmortizationWindow::buildSubsequentTerms() {
 
 void AmortizationWindow::buildBottomLine() {
     QWidget* client = centralWidget();
-    tipLine_ = MakeRegular<QLabel>(client, QString(), {120, 4545, 5280, 480});
+    tipLine_ = MakeCaption(client, QString(), QStringLiteral("Commentbox"), {120, 4545, 5280, 480});
     tipLine_->setWordWrap(true);
     tipLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     residualCaption_ =
-        MakeRegular<QLabel>(client, QStringLiteral("Residual"), {5460, 4620, 840, 255});
+        MakeCaption(client, QStringLiteral("Residual"), IndexedName(QStringLiteral("Thelabel"), 0),
+                    {5460, 4620, 840, 255});
     residualCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     residualBox_ = new QLabel(client);
     PlaceTwips(residualBox_, 6360, 4575, 1440, 300);
     residualBox_->setFrameStyle(QFrame::Box | QFrame::Plain);
     residualBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     residualBox_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    calcButtons_[CalcSlot(CalcButton::Residual)] =
-        MakeButton(client, QStringLiteral("Calc"), {7920, 4560, 840, 330});
+    calcButtons_[static_cast<std::size_t>(CalcButton::Residual)] = MakeButton(
+        client, QStringLiteral("Calc"), ControlName("Calcbutton", kCalcNames, CalcButton::Residual),
+        {7920, 4560, 840, 330});
 }
 
 void AmortizationWindow::buildMenus() {
@@ -255,70 +264,35 @@ void AmortizationWindow::buildMenus() {
     fileMenu_.menu->addSeparator();
     fileMenu_.exit = fileMenu_.menu->addAction(QStringLiteral("E&xit"));
 
-    editMenu_.menu = bar->addMenu(QStringLiteral("&Edit"));
-    editMenu_.undo = editMenu_.menu->addAction(QStringLiteral("&Undo"));
-    editMenu_.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    editMenu_.menu->addSeparator();
-    editMenu_.cut = editMenu_.menu->addAction(QStringLiteral("Cu&t"));
-    editMenu_.cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    editMenu_.copy = editMenu_.menu->addAction(QStringLiteral("&Copy"));
-    editMenu_.copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    editMenu_.paste = editMenu_.menu->addAction(QStringLiteral("&Paste"));
-    editMenu_.paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    editMenu_ = AddEditMenu(
+        *bar, {QStringLiteral("Editmenu"), QStringLiteral("editundo"), QStringLiteral("Editcut"),
+               QStringLiteral("Editcopy"), QStringLiteral("Editpaste")});
 
     helpMenu_ = bar->addMenu(QStringLiteral("&Help"));
     onlineHelpItem_ = helpMenu_->addAction(QStringLiteral("Online &Help "));
-
-    // Enabled menu items take their keys before the text fields' own editing.
-    new MenuShortcutsFirst(*bar, *centralWidget(), this);
     new HelpKey(*this, [this] { showHelp(); });
 }
 
 void AmortizationWindow::nameControls() {
+    // The frames, options, buttons, captions and loan fields are named where
+    // they are built; these are the rest.
     NameControl(this, QStringLiteral("Amortization"));
-    NameControl(dueFrame_, QStringLiteral("Dueframe"));
-    NameControl(timingOptions_[std::size_t(Timing::BeginningOfPeriod)], QStringLiteral("Duebutton"),
-                0);
-    NameControl(timingOptions_[std::size_t(Timing::EndOfPeriod)], QStringLiteral("Duebutton"), 1);
-    NameControl(termFrame_, QStringLiteral("Frame1"));
-    for (std::size_t i = 0; i < termOptions_.size(); ++i)
-        NameControl(termOptions_[i], QStringLiteral("Periodbutton"), int(i));
-    NameControl(printButton_, QStringLiteral("Executebutton"));
-    NameControl(viewButton_, QStringLiteral("Viewbutton"));
-    NameControl(clearButton_, QStringLiteral("Clearbutton"));
-    NameControl(closeButton_, QStringLiteral("Quitbutton"));
-    NameControl(headerCaption_, QStringLiteral("Label1"));
     NameControl(headerBox_, QStringLiteral("Header"));
-    NameControl(initialFrame_, QStringLiteral("Frame2"));
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        NameControl(captions_[i], QStringLiteral("Thelabel"), int(i) + 1);
-        NameControl(fields_[i], QStringLiteral("Entry"), int(i) + 1);
-    }
-    for (std::size_t i = 0; i < calcButtons_.size(); ++i)
-        NameControl(calcButtons_[i], QStringLiteral("Calcbutton"), int(kCalcButtons[i]));
-    NameControl(termsFrame_, QStringLiteral("Frame3"));
     NameControl(termEntryBox_, QStringLiteral("Entrybox"));
     NameControl(termsTable_, QStringLiteral("Thegrid"));
-    NameControl(tipLine_, QStringLiteral("Commentbox"));
-    NameControl(residualCaption_, QStringLiteral("Thelabel"), 0);
     NameControl(residualBox_, QStringLiteral("Residualbox"));
 
     fileMenu_.menu->setObjectName(QStringLiteral("Printingmenu"));
     fileMenu_.print->setObjectName(QStringLiteral("Printmenu"));
     fileMenu_.view->setObjectName(QStringLiteral("viewmenu"));
     fileMenu_.exit->setObjectName(QStringLiteral("exitsubmenu"));
-    editMenu_.menu->setObjectName(QStringLiteral("Editmenu"));
-    editMenu_.undo->setObjectName(QStringLiteral("editundo"));
-    editMenu_.cut->setObjectName(QStringLiteral("Editcut"));
-    editMenu_.copy->setObjectName(QStringLiteral("Editcopy"));
-    editMenu_.paste->setObjectName(QStringLiteral("Editpaste"));
     helpMenu_->setObjectName(QStringLiteral("Helpmenu"));
     onlineHelpItem_->setObjectName(QStringLiteral("helpsubmenu"));
 }
 
 void AmortizationWindow::setFocusOrder() {
-    auto figure = [this](LoanField f) -> QWidget* { return fields_[slot(f)]; };
-    auto calc = [this](CalcButton b) -> QWidget* { return calcButtons_[CalcSlot(b)]; };
+    auto figure = [this](LoanField f) -> QWidget* { return field(f); };
+    auto calc = [this](CalcButton b) -> QWidget* { return calcButton(b); };
     const std::array<QWidget*, 23> order = {
         figure(LoanField::Rate),
         figure(LoanField::Principal),
@@ -353,20 +327,36 @@ void AmortizationWindow::setFocusOrder() {
 }
 
 void AmortizationWindow::wireEntryRules() {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        const bool isDate = i == slot(LoanField::FirstPaymentDate);
-        new LoanFieldRules(fields_[i], captions_[i],
-                           isDate ? FieldKeys::Any : FieldKeys::FiguresOnly, true, true);
+    // The loan fields and the header show light grey while they do not have
+    // the focus. A loan field taking the focus while it holds no figure is
+    // emptied for a fresh entry, and Enter there moves on as Tab. The amount,
+    // rate and count fields take figures only; the date field takes every key,
+    // since dates may be typed with month names.
+    for (const LoanField figure : amortization::kLoanFields) {
+        FieldRuleSet rules;
+        if (figure != LoanField::FirstPaymentDate)
+            rules.typedCharacters = kFigureCharacters;
+        rules.enter = EnterKey::MovesOn;
+        rules.greyWhenIdle = true;
+        rules.emptyWithoutFigure = true;
+        new FieldRules(field(figure), fieldCaption(figure), std::move(rules));
     }
-    new LoanFieldRules(headerBox_, nullptr, FieldKeys::FreeText, false, true);
-    new LoanFieldRules(termEntryBox_, nullptr, FieldKeys::FiguresNoTab, false, false);
+    // In the header every key is typing; Enter starts a new line.
+    FieldRuleSet header;
+    header.enter = EnterKey::NewLine;
+    header.greyWhenIdle = true;
+    new FieldRules(headerBox_, nullptr, std::move(header));
+    // The table's entry box takes figures only, and discards Enter.
+    FieldRuleSet termEntry;
+    termEntry.typedCharacters = kFigureCharacters;
+    termEntry.enter = EnterKey::Discarded;
+    new FieldRules(termEntryBox_, nullptr, std::move(termEntry));
 }
 
 void AmortizationWindow::wireCommands() {
-    for (std::size_t i = 0; i < calcButtons_.size(); ++i) {
-        const CalcButton button = kCalcButtons[i];
-        connect(calcButtons_[i], &QPushButton::clicked, this, [this, button] { RunCalc(button); });
-    }
+    for (const CalcButton button : amortization::kCalcButtons)
+        connect(calcButton(button), &QPushButton::clicked, this,
+                [this, button] { RunCalc(button); });
     connect(viewButton_, &QPushButton::clicked, this, &AmortizationWindow::BuildSchedule);
     connect(printButton_, &QPushButton::clicked, this, &AmortizationWindow::PrintSchedule);
     connect(fileMenu_.print, &QAction::triggered, this, &AmortizationWindow::PrintSchedule);
@@ -388,14 +378,15 @@ void AmortizationWindow::wireCommands() {
     });
     connect(termEntryBox_, &QLineEdit::textChanged, this, &AmortizationWindow::onTermEntryChanged);
 
-    connect(editMenu_.menu, &QMenu::aboutToShow, this, &AmortizationWindow::updateEditMenu);
-    connect(editMenu_.undo, &QAction::triggered, this, &AmortizationWindow::editUndo);
-    connect(editMenu_.cut, &QAction::triggered, this, [this] { editCopy(true); });
-    connect(editMenu_.copy, &QAction::triggered, this, [this] { editCopy(false); });
-    connect(editMenu_.paste, &QAction::triggered, this, &AmortizationWindow::editPaste);
-    // The shortcuts act on the states of the menu's last opening; before the
-    // first opening they are those of a window with nothing selected.
-    updateEditMenu();
+    // Paste takes figures (any text in the header) and replaces the
+    // selection only. The shortcuts act on the states of the menu's last
+    // opening; before the first opening they are those of a window with
+    // nothing focused.
+    EditSetup edit;
+    edit.pasteTakes = PasteTakes::Number;
+    edit.pasteMode = PasteMode::ReplaceSelection;
+    edit.statesFromTheStart = true;
+    new EditController(platform_, *this, editMenu_, std::move(edit));
 }
 
 void AmortizationWindow::wireTips() {
@@ -451,13 +442,9 @@ bool AmortizationWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-QPushButton* AmortizationWindow::calcButton(CalcButton button) const {
-    return calcButtons_.at(CalcSlot(button));
-}
-
 void AmortizationWindow::onTermChosen(int kind) {
-    captions_[slot(LoanField::Payments)]->setText(
-        QString::fromLatin1(kPeriodCaptions.at(std::size_t(kind))));
+    fieldCaption(LoanField::Payments)
+        ->setText(QString::fromLatin1(kPeriodCaptions.at(std::size_t(kind))));
     // The rate cannot be solved for bi-weekly payments: the annual rate is
     // written back through a month count those terms do not have.
     calcButton(CalcButton::Rate)->setEnabled(kind != int(TermKind::BiWeekly));

@@ -50,11 +50,16 @@ public:
     ~AmortizationWindow() override;
 
     // The five loan fields by their figure; caption of each beside it.
-    QLineEdit* field(amortization::LoanField figure) const { return fields_.at(slot(figure)); }
-    QLabel* fieldCaption(amortization::LoanField figure) const {
-        return captions_.at(slot(figure));
+    QLineEdit* field(amortization::LoanField figure) const {
+        return fields_.at(static_cast<std::size_t>(figure));
     }
-    QPushButton* calcButton(amortization::CalcButton button) const;
+    QLabel* fieldCaption(amortization::LoanField figure) const {
+        return captions_.at(static_cast<std::size_t>(figure));
+    }
+    QPushButton* calcButton(amortization::CalcButton button) const {
+        return calcButtons_.at(static_cast<std::size_t>(button));
+    }
+    QGroupBox* initialTermFrame() const { return initialFrame_; }
     QPlainTextEdit* headerBox() const { return headerBox_; }
     QRadioButton* timingOption(amortization::Timing timing) const {
         return timingOptions_.at(static_cast<std::size_t>(timing));
@@ -100,9 +105,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static std::size_t slot(amortization::LoanField figure) {
-        return static_cast<std::size_t>(figure) - 1;
-    }
     void buildOptionRow();
     void buildCommandButtons();
     void buildHeader();
@@ -125,10 +127,6 @@ private:
     // Runs the input check of View and Print; a failure shows its message.
     bool passesScheduleCheck(const amortization::Loan& loan);
     void showMessage(const amortization::Message& message);
-    void updateEditMenu();
-    void editUndo();
-    void editCopy(bool cut);
-    void editPaste();
     void showHelp();
 
     Platform& platform_;
@@ -154,7 +152,7 @@ private:
     // By LoanField, first payment date first.
     std::array<QLabel*, 5> captions_{};
     std::array<QLineEdit*, 5> fields_{};
-    // Interest only, rate, number of payments, payment, residual.
+    // By CalcButton: interest only, rate, number of payments, payment, residual.
     std::array<QPushButton*, 5> calcButtons_{};
     QGroupBox* termsFrame_ = nullptr;
     QLineEdit* termEntryBox_ = nullptr;

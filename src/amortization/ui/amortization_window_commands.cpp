@@ -1,8 +1,6 @@
 // The commands of the Amortization Tables window: the Calc buttons, View,
-// Clear, the Edit menu and the editing of the subsequent-terms table through
-// its entry box.
+// Clear and the editing of the subsequent-terms table through its entry box.
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QLabel>
@@ -18,7 +16,6 @@
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
 #include "core/dates.h"
-#include "core/number_text.h"
 #include "widgets/platform.h"
 #include "widgets/side_window.h"
 
@@ -208,87 +205,6 @@ void AmortizationWindow::emptyTermEntry() {
     showingCell_ = true;
     termEntryBox_->clear();
     showingCell_ = false;
-}
-
-// The Edit menu acts on the text field that has the focus. The loan fields
-// and the table's entry box take pasted figures only; the header box takes
-// any text, since it holds the words of the report's header.
-
-namespace {
-
-struct EditTarget {
-    QLineEdit* line = nullptr;
-    QPlainTextEdit* text = nullptr;
-};
-
-EditTarget FocusedTarget(const QWidget& window) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !window.isAncestorOf(focus))
-        return {};
-    return {qobject_cast<QLineEdit*>(focus), qobject_cast<QPlainTextEdit*>(focus)};
-}
-
-QString SelectedText(const EditTarget& target) {
-    if (target.line != nullptr)
-        return target.line->selectedText();
-    if (target.text != nullptr) {
-        // Lines of a selection come with paragraph separators; the clipboard
-        // takes plain line breaks.
-        return target.text->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
-    }
-    return {};
-}
-
-}  // namespace
-
-void AmortizationWindow::updateEditMenu() {
-    const EditTarget target = FocusedTarget(*this);
-    const QString clipboard = platform_.ClipboardText();
-    bool undo = false;
-    bool paste = false;
-    if (target.line != nullptr) {
-        undo = target.line->isUndoAvailable();
-        paste = IsNumberText(clipboard.toStdString());
-    } else if (target.text != nullptr) {
-        undo = target.text->document()->isUndoAvailable();
-        paste = !clipboard.isEmpty();
-    }
-    const bool selection = !SelectedText(target).isEmpty();
-    editMenu_.undo->setEnabled(undo);
-    editMenu_.cut->setEnabled(selection);
-    editMenu_.copy->setEnabled(selection);
-    editMenu_.paste->setEnabled(paste);
-}
-
-void AmortizationWindow::editUndo() {
-    const EditTarget target = FocusedTarget(*this);
-    if (target.line != nullptr)
-        target.line->undo();
-    else if (target.text != nullptr)
-        target.text->undo();
-}
-
-void AmortizationWindow::editCopy(bool cut) {
-    const EditTarget target = FocusedTarget(*this);
-    const QString selected = SelectedText(target);
-    if (selected.isEmpty())
-        return;
-    platform_.SetClipboardText(selected);
-    if (!cut)
-        return;
-    if (target.line != nullptr)
-        target.line->del();
-    else if (target.text != nullptr)
-        target.text->textCursor().removeSelectedText();
-}
-
-void AmortizationWindow::editPaste() {
-    const EditTarget target = FocusedTarget(*this);
-    const QString clipboard = platform_.ClipboardText();
-    if (target.line != nullptr)
-        target.line->insert(clipboard);
-    else if (target.text != nullptr)
-        target.text->insertPlainText(clipboard);
 }
 
 }  // namespace quorvex

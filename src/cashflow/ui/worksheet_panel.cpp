@@ -11,6 +11,7 @@
 #include "tvm/ui/field_entry.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
+#include "widgets/text_control.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
@@ -29,7 +30,7 @@ void WorksheetPanel::buildEntry() {
     NameControl(entryLine_, QStringLiteral("Inputfield"));
     PlaceTwips(entryLine_, 120, 255, 1440, 300);
     entryLine_->setAlignment(Qt::AlignRight);
-    entryLine_->setProperty("tag", QStringLiteral("Special"));
+    SetEditTag(entryLine_, EditTag::WorksheetEntry);
     SetBackground(entryLine_, kWhite);
 
     periodLabel_ = MakeCaption(this, QStringLiteral("Period 0"), QStringLiteral("Periodbox"),

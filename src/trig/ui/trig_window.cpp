@@ -1,7 +1,6 @@
 #include "trig/ui/trig_window.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,12 +11,12 @@
 #include "core/calc_error.h"
 #include "trig/angle_text.h"
 #include "trig/ui/triangle_drawing.h"
-#include "trig/ui/trig_edit_commands.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
-#include "widgets/key_filters.h"
-#include "widgets/menu_shortcuts.h"
+#include "widgets/edit_controller.h"
+#include "widgets/field_rules.h"
 #include "widgets/platform.h"
+#include "widgets/text_control.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
@@ -56,9 +55,14 @@ std::size_t IndexOf(TrianglePart part) {
     return 0;
 }
 
-bool IsValueCharacter(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ') ||
-           c == QLatin1Char('.') || c == QLatin1Char(',');
+// The value boxes' typing: digits, the blank (between degrees, minutes and
+// seconds), the point and the comma; every other character, the minus sign
+// included, is swallowed. Enter moves on as Tab.
+FieldRuleSet ValueBoxRules() {
+    FieldRuleSet rules;
+    rules.typedCharacters = QStringLiteral("0123456789 .,");
+    rules.enter = EnterKey::MovesOn;
+    return rules;
 }
 
 }  // namespace
@@ -100,10 +104,6 @@ QLabel* TrigWindow::caption(TrianglePart part) const {
     return captions_[IndexOf(part)];
 }
 
-const TextEditItems& TrigWindow::editMenu() const {
-    return editCommands_->menu();
-}
-
 void TrigWindow::buildHeader(QWidget* inside) {
     instructionsLabel_ = new QLabel(inside);
     NameControl(instructionsLabel_, QStringLiteral("Label1"));
@@ -111,16 +111,12 @@ void TrigWindow::buildHeader(QWidget* inside) {
     instructionsLabel_->setWordWrap(true);
     instructionsLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    clearButton_ = new QPushButton(QStringLiteral("Clear"), inside);
-    NameControl(clearButton_, QStringLiteral("Clearbutton"));
-    PlaceTwips(clearButton_, 5220, 120, 900, 375);
-    closeButton_ = new QPushButton(QStringLiteral("Close"), inside);
-    NameControl(closeButton_, QStringLiteral("Closebutton"));
-    PlaceTwips(closeButton_, 6240, 120, 900, 375);
-
-    calculateButton_ = new QPushButton(QStringLiteral("&Calculate"), inside);
-    NameControl(calculateButton_, QStringLiteral("Calcbutton"));
-    PlaceTwips(calculateButton_, 5100, 1560, 1800, 840);
+    clearButton_ = MakeButton(inside, QStringLiteral("Clear"), QStringLiteral("Clearbutton"),
+                              {5220, 120, 900, 375});
+    closeButton_ = MakeButton(inside, QStringLiteral("Close"), QStringLiteral("Closebutton"),
+                              {6240, 120, 900, 375});
+    calculateButton_ = MakeButton(inside, QStringLiteral("&Calculate"),
+                                  QStringLiteral("Calcbutton"), {5100, 1560, 1800, 840});
     calculateButton_->setFont(SansFont(12, true));
 
     // Enter on a focused button presses it, as on the desktop's dialogs.
@@ -141,8 +137,7 @@ void TrigWindow::buildValueBoxes(QWidget* inside) {
         NameControl(box, QStringLiteral("Valuebox"), index);
         PlaceTwips(box, place.boxLeft, place.top, kBoxWidth, kBoxHeight);
         label->setBuddy(box);
-        label->installEventFilter(this);
-        box->installEventFilter(this);
+        new FieldRules(box, label, ValueBoxRules());
         captions_[IndexOf(place.part)] = label;
         valueBoxes_[IndexOf(place.part)] = box;
     }
@@ -154,6 +149,7 @@ void TrigWindow::buildConversionBox(QWidget* inside) {
     PlaceTwips(conversionBox_, 120, 4830, 7020, 690);
     // Shows results only: typing changes nothing, selecting and copying work.
     conversionBox_->setReadOnly(true);
+    SetEditTag(conversionBox_, EditTag::CopyOnly);
     conversionBox_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
     conversionBox_->setTabChangesFocus(true);
@@ -164,15 +160,22 @@ void TrigWindow::buildConversionBox(QWidget* inside) {
 }
 
 void TrigWindow::buildMenus() {
-    editCommands_ = new TrigEditCommands(platform_, *this, *menuBar());
+    editMenu_ = AddEditMenu(
+        *menuBar(), {QStringLiteral("mnuEdit"), QStringLiteral("mnuUndo"), QStringLiteral("mnuCut"),
+                     QStringLiteral("mnuCopy"), QStringLiteral("mnuPaste")});
+    NameControl(editMenu_.menu, QStringLiteral("mnuEdit"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     NameControl(help, QStringLiteral("mnuHelp"));
     onlineHelpItem_ = help->addAction(QStringLiteral("Online Help"));
     onlineHelpItem_->setObjectName(QStringLiteral("mnuOnlineHelp"));
     connect(onlineHelpItem_, &QAction::triggered, this,
             [this] { platform_.ShowHelp(helpFile_, {}); });
-    new MenuShortcutsFirst(*menuBar(), *centralWidget(), this);
-    editCommands_->UpdateMenu();
+
+    EditSetup edit;
+    edit.pasteTakes = PasteTakes::AnyText;
+    edit.pasteMode = PasteMode::ReplaceTextAsEdit;
+    edit.statesFromTheStart = true;
+    new EditController(platform_, *this, editMenu_, std::move(edit));
 }
 
 void TrigWindow::setFocusOrder() {
@@ -226,34 +229,6 @@ void TrigWindow::Clear() {
     for (QLineEdit* box : valueBoxes_)
         box->clear();
     conversionBox_->clear();
-}
-
-bool TrigWindow::filterValueBoxKey(QKeyEvent& key) {
-    if (IsEnterKey(key) && !HoldsCommandModifier(key)) {
-        // Enter moves on to the next control, as Tab does.
-        focusNextChild();
-        return true;
-    }
-    // Digits, the blank, the point and the comma are typed; every other
-    // character, the minus sign included, is swallowed. Editing keys pass.
-    const std::optional<QChar> typed = TypedCharacter(key);
-    return typed && !IsValueCharacter(*typed);
-}
-
-bool TrigWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        if (qobject_cast<QLineEdit*>(watched) != nullptr) {
-            if (filterValueBoxKey(*static_cast<QKeyEvent*>(event)))
-                return true;
-        }
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        if (auto* label = qobject_cast<QLabel*>(watched); label && label->buddy()) {
-            // A click on a caption puts the focus in its box.
-            label->buddy()->setFocus(Qt::MouseFocusReason);
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace quorvex

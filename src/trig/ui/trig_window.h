@@ -10,6 +10,7 @@
 #include <array>
 
 #include "trig/triangle_solver.h"
+#include "widgets/edit_menu_items.h"
 
 class QAction;
 class QLabel;
@@ -20,8 +21,6 @@ class QPushButton;
 namespace quorvex {
 
 class Platform;
-class TrigEditCommands;
-struct TextEditItems;
 
 class TrigWindow : public QMainWindow {
     Q_OBJECT
@@ -47,8 +46,11 @@ public:
     QPushButton* calculateButton() const { return calculateButton_; }
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* closeButton() const { return closeButton_; }
-    const TextEditItems& editMenu() const;
-    TrigEditCommands& editCommands() const { return *editCommands_; }
+    // The Edit menu: Undo, Cut, Copy and Paste on the focused box. Paste
+    // takes any text and replaces the box's whole text as one edit: it is the
+    // way to put in characters the value boxes do not take from the keyboard,
+    // such as a minus sign. The conversion box is copied from, never changed.
+    const TextEditItems& editMenu() const { return editMenu_; }
     QAction* onlineHelpItem() const { return onlineHelpItem_; }
 
     // Solves the triangle, lets pending input be handled, then rewrites the
@@ -62,16 +64,12 @@ public:
     // Empties the five boxes and the conversion box.
     void Clear();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildHeader(QWidget* inside);
     void buildValueBoxes(QWidget* inside);
     void buildConversionBox(QWidget* inside);
     void buildMenus();
     void setFocusOrder();
-    bool filterValueBoxKey(QKeyEvent& key);
 
     Platform& platform_;
     QString helpFile_;
@@ -82,7 +80,7 @@ private:
     QPushButton* calculateButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    TrigEditCommands* editCommands_ = nullptr;
+    TextEditItems editMenu_;
     QAction* onlineHelpItem_ = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "app/number_invert.h"
+#include "widgets/number_invert.h"
 
 #include "core/number_text.h"
 

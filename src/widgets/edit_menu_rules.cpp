@@ -1,0 +1,26 @@
+#include "widgets/edit_menu_rules.h"
+
+#include "core/number_text.h"
+
+namespace quorvex {
+
+EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTakes) {
+    EditMenuStates states;
+    if (!context.textField)
+        return states;
+    const bool copyOnly = context.tag == EditTag::CopyOnly;
+    const PasteTakes takes = context.tag == EditTag::Words ? PasteTakes::AnyText : pasteTakes;
+    const bool clipboardFits =
+        takes == PasteTakes::Number ? IsNumberText(context.clipboard) : !context.clipboard.empty();
+    states.paste = clipboardFits && !copyOnly;
+    states.undo = context.canUndo && !copyOnly;
+    states.copy = context.hasSelection;
+    // A result may be copied but not cut.
+    states.cut = context.hasSelection && context.tag != EditTag::NoCut && !copyOnly;
+    // The worksheet's counts are never negative.
+    const bool countColumn = context.tag == EditTag::WorksheetEntry && !context.gridOnAmounts;
+    states.invert = IsNumberText(context.text) && !countColumn;
+    return states;
+}
+
+}  // namespace quorvex
