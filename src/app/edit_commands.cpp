@@ -20,7 +20,6 @@ EditController* WireMainEditMenu(Platform& platform, QMainWindow& window, const 
     setup.pasteTakes = PasteTakes::Number;
     setup.pasteMode = PasteMode::ReplaceText;
     setup.afterPaste = [&cashFlowPanel] { cashFlowPanel.RecomputeSolveButtons(); };
-    setup.copyWithoutSelectionEmptiesClipboard = true;
     setup.invert = menu.invert;
     setup.gridOnAmounts = [&worksheetPanel] { return worksheetPanel.CurrentColumn() == 0; };
     const auto always = [] { return true; };

@@ -120,10 +120,9 @@ void EditController::copy(bool cut) {
     std::optional<TextControl> control = focusedControl();
     if (!control)
         return;
-    const QString selected = control->selectedText();
-    if (selected.isEmpty() && !setup_.copyWithoutSelectionEmptiesClipboard)
-        return;
-    platform_.SetClipboardText(WithClipboardLineEnds(selected));
+    // The clipboard is emptied first in every window, so with nothing selected
+    // (a shortcut run on the states of an earlier opening) it ends empty.
+    platform_.SetClipboardText(WithClipboardLineEnds(control->selectedText()));
     if (cut && control->tag() != EditTag::CopyOnly)
         control->removeSelection();
 }

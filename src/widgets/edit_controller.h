@@ -65,9 +65,6 @@ struct EditSetup {
     PasteMode pasteMode = PasteMode::ReplaceSelection;
     // Runs after each paste.
     std::function<void()> afterPaste;
-    // Copy and Cut with nothing selected still set the clipboard, which ends
-    // empty; otherwise they change nothing without a selection.
-    bool copyWithoutSelectionEmptiesClipboard = false;
     // The "&Invert" item, which changes the sign of the focused control's
     // number (or of the selected number); none when the window has none.
     QAction* invert = nullptr;

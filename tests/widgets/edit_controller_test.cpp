@@ -147,23 +147,20 @@ TEST_F(EditControllerTest, AnEmptyClipboardChangesNothingWhenPastedAsAnEdit) {
     EXPECT_EQ(afterPaste, 0);
 }
 
-TEST_F(EditControllerTest, CopyWithoutASelectionEmptiesTheClipboardOnlyWhereSetUpTo) {
-    for (const bool empties : {false, true}) {
-        SetUp();
-        EditSetup setup;
-        setup.copyWithoutSelectionEmptiesClipboard = empties;
-        Build(std::move(setup));
-        field->setText(QStringLiteral("12"));
-        field->setFocus();
-        field->deselect();
-        platform.clipboard = QStringLiteral("old");
-        items.copy->trigger();
-        EXPECT_EQ(platform.clipboard, empties ? "" : "old");
-        platform.clipboard = QStringLiteral("old");
-        items.cut->trigger();
-        EXPECT_EQ(platform.clipboard, empties ? "" : "old");
-        EXPECT_EQ(field->text(), "12");
-    }
+// Copy and Cut empty the clipboard before they put the selection on it, so a
+// shortcut run with nothing selected leaves it empty in every window.
+TEST_F(EditControllerTest, CopyWithoutASelectionEmptiesTheClipboard) {
+    Build({});
+    field->setText(QStringLiteral("12"));
+    field->setFocus();
+    field->deselect();
+    platform.clipboard = QStringLiteral("old");
+    items.copy->trigger();
+    EXPECT_EQ(platform.clipboard, "");
+    platform.clipboard = QStringLiteral("old");
+    items.cut->trigger();
+    EXPECT_EQ(platform.clipboard, "");
+    EXPECT_EQ(field->text(), "12");
 }
 
 TEST_F(EditControllerTest, ACopyOnlyBoxIsCopiedFromButNeverChanged) {
