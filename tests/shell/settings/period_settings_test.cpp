@@ -1,4 +1,4 @@
-#include "app/settings/period_settings.h"
+#include "shell/settings/period_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/settings/settings_location.h"
+#include "shell/settings/settings_location.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "app/settings/period_settings.h"
+#include "shell/settings/period_settings.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 

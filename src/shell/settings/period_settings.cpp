@@ -1,11 +1,11 @@
-#include "app/settings/period_settings.h"
+#include "shell/settings/period_settings.h"
 
 #include <string_view>
 
-#include "app/settings/ini_document.h"
 #include "core/calc_error.h"
 #include "core/number_text.h"
 #include "core/safe_file.h"
+#include "shell/settings/ini_document.h"
 
 namespace quorvex {
 
