@@ -1,6 +1,10 @@
 #include "shell/settings/period_settings.h"
 
+#include <array>
+#include <cstdint>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "core/calc_error.h"
 #include "core/number_text.h"
@@ -16,31 +20,59 @@ constexpr std::string_view kSection = "Settings";
 // terminator, so 4 of the stored value.
 constexpr std::size_t kRoom = 5;
 
+// One key: its name, its default, and the number the file stores for each
+// choice. The numbers are the file's format and never change.
+template <typename Choice, std::size_t N>
 struct KeyRule {
     std::string_view key;
-    std::int16_t fallback;
-    std::int16_t lowest;
-    std::int16_t highest;
+    Choice fallback;
+    std::array<std::pair<std::int16_t, Choice>, N> stored;
 };
 
-constexpr KeyRule kDue{"Due", 1, 1, 2};
-constexpr KeyRule kTerms{"Terms", 3, 1, 4};
-constexpr KeyRule kDays{"Days", 0, 0, 2};
+constexpr KeyRule<tvm::Timing, 2> kDue{
+    "Due", tvm::Timing::Arrear, {{{1, tvm::Timing::Arrear}, {2, tvm::Timing::Advance}}}};
+constexpr KeyRule<tvm::Term, 4> kTerms{"Terms",
+                                       tvm::Term::Monthly,
+                                       {{{1, tvm::Term::Annual},
+                                         {2, tvm::Term::Quarterly},
+                                         {3, tvm::Term::Monthly},
+                                         {4, tvm::Term::Daily}}}};
+constexpr KeyRule<tvm::DayBasis, 3> kDays{
+    "Days",
+    tvm::DayBasis::Days365,
+    {{{0, tvm::DayBasis::Days365}, {1, tvm::DayBasis::Days366}, {2, tvm::DayBasis::Days360}}}};
 
-std::int16_t ReadKey(const IniDocument& document, const KeyRule& rule) {
+template <typename Choice, std::size_t N>
+std::string StoredText(const KeyRule<Choice, N>& rule, Choice choice) {
+    for (const auto& [number, stored] : rule.stored) {
+        if (stored == choice)
+            return std::to_string(number);
+    }
+    throw std::logic_error("a choice without a stored number");  // every enumerator has one
+}
+
+template <typename Choice, std::size_t N>
+Choice ReadKey(const IniDocument& document, const KeyRule<Choice, N>& rule) {
     const std::string text =
-        document.Read(kSection, rule.key, std::to_string(rule.fallback), kRoom);
+        document.Read(kSection, rule.key, StoredText(rule, rule.fallback), kRoom);
     std::int16_t value = 0;
     try {
         value = RoundToInt16(LeadingValue(text));
     } catch (const CalcError&) {
-        return rule.fallback;  // too large for 16 bits: no option of the group
+        return rule.fallback;  // too large for 16 bits: no choice of the key
+    }
+    for (const auto& [number, choice] : rule.stored) {
+        if (number == value)
+            return choice;
     }
     // A value the program never writes; the key's default keeps the panel in a
     // state its option groups can show.
-    if (value < rule.lowest || value > rule.highest)
-        return rule.fallback;
-    return value;
+    return rule.fallback;
+}
+
+template <typename Choice, std::size_t N>
+void WriteKey(IniDocument& document, const KeyRule<Choice, N>& rule, Choice choice) {
+    document.Write(kSection, rule.key, StoredText(rule, choice));
 }
 
 SettingsSaveResult Failed(const std::string& iniPath, const std::string& reason) {
@@ -55,8 +87,8 @@ PeriodSettings LoadPeriodSettings(const std::string& iniPath) {
     const IniDocument document = IniDocument::Parse(file.ok ? file.text : std::string());
     PeriodSettings settings;
     settings.due = ReadKey(document, kDue);
-    settings.terms = ReadKey(document, kTerms);
-    settings.days = ReadKey(document, kDays);
+    settings.term = ReadKey(document, kTerms);
+    settings.dayBasis = ReadKey(document, kDays);
     return settings;
 }
 
@@ -69,9 +101,9 @@ SettingsSaveResult SavePeriodSettings(const std::string& iniPath, const PeriodSe
         return Failed(iniPath, file.error);
 
     IniDocument document = IniDocument::Parse(file.text);
-    document.Write(kSection, kDue.key, std::to_string(settings.due));
-    document.Write(kSection, kTerms.key, std::to_string(settings.terms));
-    document.Write(kSection, kDays.key, std::to_string(settings.days));
+    WriteKey(document, kDue, settings.due);
+    WriteKey(document, kTerms, settings.term);
+    WriteKey(document, kDays, settings.dayBasis);
 
     if (const FileResult saved = ReplaceFileSafely(iniPath, document.Text()); !saved.ok) {
         return Failed(iniPath, saved.error);
