@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings/ini_document.h"
 #include "core/ascii_chars.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
 #include "fuzz_support.h"
+#include "shell/settings/ini_document.h"
 
 using namespace quorvex;
 using namespace quorvex::fuzz;

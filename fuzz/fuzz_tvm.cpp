@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto target = static_cast<SolveFor>((input.choice & 7) % 5);
     const Timing timing = (input.choice & 8) != 0 ? Timing::Advance : Timing::Arrear;
-    const auto term = static_cast<Term>(((input.choice >> 4) & 3) + 1);
-    const auto basis = static_cast<DayBasis>((input.choice >> 6) % 3);
+    const Term term = kEveryTerm[(input.choice >> 4) & 3];
+    const DayBasis basis = kEveryDayBasis[(input.choice >> 6) % 3];
     const int periodsPerYear = PeriodsPerYear(term, basis);
 
     const auto fields = Fields(input.rest, 6);

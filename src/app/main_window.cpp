@@ -13,13 +13,13 @@
 #include "amortization/ui/schedule_window.h"
 #include "app/edit_commands.h"
 #include "app/help/support_window.h"
-#include "app/settings/period_settings.h"
-#include "app/settings/settings_location.h"
-#include "app/startup_values.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "datecalc/ui/date_window.h"
+#include "shell/settings/period_settings.h"
+#include "shell/settings/settings_location.h"
+#include "shell/startup_values.h"
 #include "tape/ui/math_panel.h"
 #include "trig/ui/trig_window.h"
 #include "tvm/ui/cash_flow_panel.h"
@@ -89,7 +89,7 @@ void MainWindow::startUp(const QString& executablePath) {
     // others behave as if the user had chosen them.
     const PeriodSettings settings =
         LoadPeriodSettings(SettingsFileToRead(values_.iniFile, userSettingsFile()));
-    options_->SelectStored(settings.due, settings.terms, settings.days);
+    options_->SelectStored(settings.due, settings.term, settings.dayBasis);
 
     worksheetPanel_->SetUpGrid();
     worksheetPanel_->entryLine()->clear();
@@ -124,9 +124,12 @@ std::string MainWindow::userSettingsFile() const {
 }
 
 void MainWindow::SaveSettings() {
-    const PeriodSettings settings{std::int16_t(options_->SelectedDue()),
-                                  std::int16_t(options_->SelectedTerms()),
-                                  std::int16_t(options_->SelectedDays())};
+    // A frame with nothing selected, which the user cannot bring about, saves
+    // its default.
+    PeriodSettings settings;
+    settings.due = options_->SelectedTiming().value_or(settings.due);
+    settings.term = options_->SelectedTerm().value_or(settings.term);
+    settings.dayBasis = options_->SelectedDayBasis().value_or(settings.dayBasis);
     const SettingsSaveResult saved =
         SavePeriodSettings(SettingsFileToWrite(values_.iniFile, userSettingsFile()), settings);
     // A save that silently did nothing would leave the user believing it worked.

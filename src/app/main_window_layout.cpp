@@ -63,15 +63,11 @@ void MainWindow::setFocusOrder() {
           << worksheet.entryLine() << worksheet.analysisButton(Analysis::Total)
           << worksheet.removeRowButton() << worksheet.insertRowButton() << worksheet.grid()
           << worksheet.analysisButton(Analysis::Npv) << cashFlow.resultBox() << math.resultBox();
-    for (tvm::Term term :
-         {tvm::Term::Annual, tvm::Term::Quarterly, tvm::Term::Monthly, tvm::Term::Daily}) {
+    for (tvm::Term term : tvm::kEveryTerm)
         order.append(options_->termOption(term));
-    }
-    for (tvm::DayBasis basis :
-         {tvm::DayBasis::Days365, tvm::DayBasis::Days366, tvm::DayBasis::Days360}) {
+    for (tvm::DayBasis basis : tvm::kEveryDayBasis)
         order.append(options_->dayBasisOption(basis));
-    }
-    for (tvm::Timing timing : {tvm::Timing::Arrear, tvm::Timing::Advance})
+    for (tvm::Timing timing : tvm::kEveryTiming)
         order.append(options_->dueOption(timing));
     order.append(math.paybackTable());
 

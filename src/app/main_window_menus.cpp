@@ -70,6 +70,8 @@ void MainWindow::buildMenus() {
     static_cast<TextEditItems&>(edit) = AddEditMenu(
         *bar, {QStringLiteral("Editmenu"), QStringLiteral("Undoedit"), QStringLiteral("Cutedit"),
                QStringLiteral("Copyedit"), QStringLiteral("Pasteedit")});
+    // The menu bar's entry carries the menu's name too, as the other menus' do.
+    edit.menu->menuAction()->setObjectName(edit.menu->objectName());
     edit.menu->addSeparator();
     edit.invert = AddItem(edit.menu, QStringLiteral("Editinvert"), QStringLiteral("&Invert"),
                           QKeySequence(Qt::CTRL | Qt::Key_I));

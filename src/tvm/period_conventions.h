@@ -4,21 +4,29 @@
 // fix: the periods in a year, the unit words of captions and result lines, and
 // the conversion of a periods figure when the term changes.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quorvex::tvm {
 
-// The length of one period. Values are the option indexes of the term buttons.
-enum class Term { Annual = 1, Quarterly = 2, Monthly = 3, Daily = 4 };
+// The length of one period.
+enum class Term { Annual, Quarterly, Monthly, Daily };
 
-// The length of the year for the daily term. Values are the option indexes.
-enum class DayBasis { Days365 = 0, Days366 = 1, Days360 = 2 };
+// The length of the year for the daily term.
+enum class DayBasis { Days365, Days366, Days360 };
 
 // When payments fall in each period; the value is the annuity functions' type
 // argument: 0 at the end of each period (arrear), 1 at its start (advance).
 enum class Timing { Arrear = 0, Advance = 1 };
+
+// Every choice of each kind, in the order the windows offer them.
+inline constexpr std::array<Term, 4> kEveryTerm = {Term::Annual, Term::Quarterly, Term::Monthly,
+                                                   Term::Daily};
+inline constexpr std::array<DayBasis, 3> kEveryDayBasis = {DayBasis::Days365, DayBasis::Days366,
+                                                           DayBasis::Days360};
+inline constexpr std::array<Timing, 2> kEveryTiming = {Timing::Arrear, Timing::Advance};
 
 // 1, 4 or 12 for the yearly, quarterly and monthly terms; 365, 366 or 360 by the
 // day basis for the daily term (the basis matters for the daily term only).

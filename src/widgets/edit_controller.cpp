@@ -38,7 +38,6 @@ TextEditItems AddEditMenu(QMenuBar& bar, const EditMenuNames& names) {
     TextEditItems items;
     items.menu = bar.addMenu(QStringLiteral("&Edit"));
     items.menu->setObjectName(names.menu);
-    items.menu->menuAction()->setObjectName(names.menu);
     items.undo = AddItem(items.menu, names.undo, QStringLiteral("&Undo"),
                          QKeySequence(Qt::CTRL | Qt::Key_Z));
     items.menu->addSeparator();

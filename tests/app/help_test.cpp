@@ -77,18 +77,10 @@ protected:
     HelpViewer viewer;
 };
 
-TEST_F(HelpViewerTest, WindowAndControlsAreNamed) {
+// The controls' names are in the table of every window's names (control_names_test.cpp).
+TEST_F(HelpViewerTest, IsAWindowWithItsTitle) {
     EXPECT_EQ(viewer.windowTitle(), "Quorvex Help");
     EXPECT_TRUE(viewer.isWindow());
-    const std::vector<std::pair<QWidget*, const char*>> controls = {
-        {viewer.pageView(), "Helptext"},     {viewer.contentsList(), "Helpcontents"},
-        {viewer.backButton(), "Backbutton"}, {viewer.forwardButton(), "Forwardbutton"},
-        {viewer.homeButton(), "Homebutton"},
-    };
-    for (const auto& [control, name] : controls) {
-        EXPECT_EQ(control->objectName(), name);
-        EXPECT_EQ(control->accessibleDescription(), name);
-    }
 }
 
 TEST_F(HelpViewerTest, AFileThatCannotBeShownIsNamed) {
@@ -311,7 +303,6 @@ TEST(SupportWindowPlace, CentresOnTheScreen) {
 
 TEST(SupportWindow, LayoutAndNotice) {
     SupportWindow window(QSize(1024, 768));
-    EXPECT_EQ(window.objectName(), "Support");
     EXPECT_EQ(window.windowTitle(), "Technical Support");
     EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
     window.setAttribute(Qt::WA_DeleteOnClose, false);  // it lives on the stack here
@@ -327,7 +318,6 @@ TEST(SupportWindow, LayoutAndNotice) {
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 8.25);
 
     QLabel* label = window.noticeLabel();
-    EXPECT_EQ(label->objectName(), "Label1");
     EXPECT_EQ(label->geometry(), TwipsRect(180, 150, 8235, 3645));
     EXPECT_EQ(label->text(), SupportNotice());
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
@@ -336,7 +326,6 @@ TEST(SupportWindow, LayoutAndNotice) {
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9.75);
 
     QPushButton* close = window.closeButton();
-    EXPECT_EQ(close->objectName(), "Closebutton");
     EXPECT_EQ(close->text(), "&Close");
     EXPECT_EQ(close->geometry(), TwipsRect(3900, 3900, 975, 405));
     EXPECT_TRUE(close->isDefault());

@@ -34,11 +34,11 @@ protected:
     }
 
     // Types into a control as the user would, after giving it the focus.
-    void TypeInto(const QString& name, const QString& keys) {
-        QWidget* control = Control(name);
+    void TypeInto(QWidget* control, const QString& keys) {
         control->setFocus();
         QTest::keyClicks(control, keys);
     }
+    void TypeInto(const QString& name, const QString& keys) { TypeInto(Control(name), keys); }
 
     template <typename T = QWidget>
     T* Control(const QString& name) const {

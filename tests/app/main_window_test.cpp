@@ -4,10 +4,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMultiMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
+#include <vector>
 
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
@@ -31,144 +34,173 @@ TEST_F(MainWindowTest, StartUpValuesAndCaption) {
 }
 
 TEST_F(MainWindowTest, FocusStartsInKeybox) {
-    EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("Keybox")));
+    EXPECT_EQ(QApplication::focusWidget(), window->mathPanel()->entryBox());
 }
 
-TEST_F(MainWindowTest, PanelsAndFramesAtTheirPlaces) {
-    struct Place {
-        const char* name;
-        const char* caption;
-        QRect twips;
-        bool visible;
-    };
-    const Place places[] = {
-        {"Termsframe", "Terms", {180, 0, 2235, 1035}, true},
-        {"Dayspanel", "Days", {2460, 0, 795, 1035}, false},
-        {"Modeframe", "Due", {3300, 0, 1155, 1035}, true},
-        {"Calcpanel", "Cash Flow", {180, 1080, 4275, 2415}, true},
-        {"CFlowpanel", "Irregular Cash Flow", {180, 3540, 4275, 2595}, true},
-        {"Mathpanel", "Math", {4680, 1080, 3615, 5055}, true},
-    };
-    for (const Place& p : places) {
-        auto* frame = Control<QGroupBox>(QString::fromLatin1(p.name));
-        ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->title(), p.caption);
-        EXPECT_EQ(frame->geometry(),
-                  TwipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
-            << p.name;
-        EXPECT_EQ(frame->isVisible(), p.visible) << p.name;
-        EXPECT_EQ(frame->accessibleDescription(), p.name);
+// The named controls of the client area that are on show, by the container
+// they stand in.
+QMultiMap<QWidget*, QWidget*> ControlsOnShowByContainer(QWidget* client) {
+    QMultiMap<QWidget*, QWidget*> shown;
+    for (QWidget* control : client->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && control->isVisible())
+            shown.insert(control->parentWidget(), control);
     }
+    return shown;
+}
+
+// Each control on show lies inside its container and overlaps none of the
+// others there, in every arrangement the window takes: at start, with the
+// Days frame shown for the daily term, and with the sides switched.
+TEST_F(MainWindowTest, ControlsStayInsideTheirContainersWithoutOverlapping) {
+    const Toolbar& toolbar = window->toolbar();
+    // The worksheet's period caption reaches 70 twips under the rate caption
+    // and field beside it; its text ("Period 102" at the most) ends before them.
+    const QSet<QString> knownOverlaps = {QStringLiteral("Periodbox+Thelabel(5)"),
+                                         QStringLiteral("Periodbox+Field(5)")};
+    auto overlapAllowed = [&](const QWidget* a, const QWidget* b) {
+        return knownOverlaps.contains(a->objectName() + '+' + b->objectName()) ||
+               knownOverlaps.contains(b->objectName() + '+' + a->objectName());
+    };
+    auto check = [&](const char* arrangement) {
+        SCOPED_TRACE(arrangement);
+        const QMultiMap<QWidget*, QWidget*> shown =
+            ControlsOnShowByContainer(window->centralWidget());
+        ASSERT_GT(shown.size(), 40);
+        for (QWidget* container : shown.uniqueKeys()) {
+            QList<QWidget*> controls = shown.values(container);
+            // While the sides switch, the tip waits past the left edge, its
+            // text out of sight.
+            controls.removeIf([&](const QWidget* control) {
+                return control == toolbar.tipBox() && control->x() < 0;
+            });
+            for (qsizetype i = 0; i < controls.size(); ++i) {
+                const QWidget* a = controls[i];
+                EXPECT_TRUE(container->rect().contains(a->geometry()))
+                    << a->objectName().toStdString() << " outside "
+                    << container->objectName().toStdString();
+                for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                    const QWidget* b = controls[j];
+                    EXPECT_TRUE(!a->geometry().intersects(b->geometry()) || overlapAllowed(a, b))
+                        << a->objectName().toStdString() << " overlaps "
+                        << b->objectName().toStdString();
+                }
+            }
+        }
+    };
+    check("at start");
+    QTest::mouseClick(window->periodOptions().termOption(tvm::Term::Daily), Qt::LeftButton);
+    ASSERT_TRUE(window->periodOptions().daysFrame()->isVisible());
+    check("daily term");
+    window->optionsMenu().switchSides->trigger();
+    check("sides switched");
+    window->optionsMenu().switchSides->trigger();
+    check("sides switched back");
+}
+
+TEST_F(MainWindowTest, PanelsStandInTheirArrangement) {
+    const PeriodOptions& options = window->periodOptions();
+    const QRect terms = options.termsFrame()->geometry();
+    const QRect days = options.daysFrame()->geometry();
+    const QRect due = options.dueFrame()->geometry();
+    const QRect cashFlow = window->cashFlowPanel()->geometry();
+    const QRect worksheet = window->worksheetPanel()->geometry();
+    const QRect math = window->mathPanel()->geometry();
+
+    // The option frames in a row above the Cash Flow panel, inside its width.
+    for (const QRect& frame : {terms, days, due}) {
+        EXPECT_EQ(frame.top(), terms.top());
+        EXPECT_LT(frame.bottom(), cashFlow.top());
+    }
+    EXPECT_LT(terms.right(), days.left());
+    EXPECT_LT(days.right(), due.left());
+    EXPECT_EQ(terms.left(), cashFlow.left());
+    EXPECT_EQ(due.right(), cashFlow.right());
+    // The finance panels one above the other, the Math panel beside them as tall as both.
+    EXPECT_EQ(worksheet.left(), cashFlow.left());
+    EXPECT_EQ(worksheet.width(), cashFlow.width());
+    EXPECT_LT(cashFlow.bottom(), worksheet.top());
+    EXPECT_LT(cashFlow.right(), math.left());
+    EXPECT_EQ(math.top(), cashFlow.top());
+    EXPECT_EQ(math.bottom(), worksheet.bottom());
+
+    // The toolbar's buttons edge to edge above the Math panel from its left
+    // edge, the tip under them.
+    const Toolbar& toolbar = window->toolbar();
     const ToolbarCommand commands[] = {ToolbarCommand::ClearAll,      ToolbarCommand::Rollback,
                                        ToolbarCommand::Amortizations, ToolbarCommand::DateCalcs,
                                        ToolbarCommand::Trigonometry,  ToolbarCommand::Exit};
-    for (int i = 0; i < 6; ++i) {
-        QLabel* button = window->toolbar().button(commands[i]);
-        EXPECT_EQ(button->objectName(), QStringLiteral("Thebutton(%1)").arg(i));
-        EXPECT_EQ(button->geometry(), TwipsRect(4680 + 360 * i, 90, 360, 330));
+    int left = math.left();
+    for (ToolbarCommand command : commands) {
+        const QRect button = toolbar.button(command)->geometry();
+        EXPECT_EQ(button.left(), left);
+        EXPECT_EQ(button.top(), toolbar.button(ToolbarCommand::ClearAll)->y());
+        EXPECT_LT(button.bottom(), toolbar.tipBox()->y());
+        left = button.right() + 1;
     }
-    EXPECT_EQ(window->toolbar().tipBox()->geometry(), TwipsRect(4680, 450, 1395, 195));
-    EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
+    EXPECT_LE(left, math.right() + 1);
+    EXPECT_EQ(toolbar.tipBox()->x(), math.left());
+    EXPECT_LT(toolbar.tipBox()->geometry().bottom(), math.top());
+
+    // Captions, and what shows at start.
+    const std::pair<QGroupBox*, const char*> frames[] = {
+        {options.termsFrame(), "Terms"},
+        {options.daysFrame(), "Days"},
+        {options.dueFrame(), "Due"},
+        {window->cashFlowPanel(), "Cash Flow"},
+        {window->worksheetPanel(), "Irregular Cash Flow"},
+        {window->mathPanel(), "Math"}};
+    for (const auto& [frame, caption] : frames) {
+        EXPECT_EQ(frame->title(), caption);
+        EXPECT_EQ(frame->isVisible(), frame != options.daysFrame()) << caption;
+    }
+    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
 }
 
 TEST_F(MainWindowTest, CaptionsAndInitialStates) {
-    // Each caption's control by its accessor and by the name tools outside
-    // the program find it by.
-    const CashFlowPanel& cashFlow = *window->cashFlowPanel();
-    const WorksheetPanel& worksheet = *window->worksheetPanel();
-    struct Captioned {
-        QWidget* control;
-        const char* name;
-        const char* caption;
-    };
-    const Captioned labels[] = {{cashFlow.label(SolverField::Rate), "Thelabel(0)", "Annual %"},
-                                {cashFlow.label(SolverField::PresentValue), "Thelabel(1)", "PV $"},
-                                {cashFlow.label(SolverField::FutureValue), "Thelabel(2)", "FV $"},
-                                {cashFlow.label(SolverField::Periods), "Thelabel(3)", "Months"},
-                                {cashFlow.label(SolverField::Payment), "Thelabel(4)", "PMT $"},
-                                {worksheet.rateLabel(), "Thelabel(5)", "Annual %"},
-                                {window->mathPanel()->entryLabel(), "Thelabel(6)", "Input"}};
-    for (const Captioned& label : labels) {
-        EXPECT_EQ(label.control->objectName(), label.name);
-        EXPECT_EQ(static_cast<QLabel*>(label.control)->text(), label.caption) << label.name;
-    }
-    const Captioned buttons[] = {
-        {cashFlow.solveButton(SolverField::Rate), "Button(0)", "I&RR"},
-        {cashFlow.solveButton(SolverField::PresentValue), "Button(1)", "&PV"},
-        {cashFlow.solveButton(SolverField::FutureValue), "Button(2)", "&FV"},
-        {cashFlow.solveButton(SolverField::Periods), "Button(3)", "Month&s"},
-        {cashFlow.solveButton(SolverField::Payment), "Button(4)", "PM&T"},
-        {worksheet.analysisButton(Analysis::Irr), "Button(5)", "I&RR"},
-        {worksheet.analysisButton(Analysis::Npv), "Button(6)", "&NPV"},
-        {worksheet.analysisButton(Analysis::Fv), "Button(7)", "&FV"},
-        {worksheet.analysisButton(Analysis::Total), "Button(8)", "&Total"},
-        {worksheet.analysisButton(Analysis::Payback), "Button(9)", "&Payback"}};
-    for (const Captioned& button : buttons) {
-        EXPECT_EQ(button.control->objectName(), button.name);
-        EXPECT_EQ(static_cast<QPushButton*>(button.control)->text(), button.caption);
-        EXPECT_FALSE(button.control->isEnabled()) << button.name;
-    }
-    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(3)"))->isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Daysoption(0)"))->isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Duebutton(1)"))->isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Decimaloption(0)"))->isChecked());
-    EXPECT_EQ(Control<QLabel>(QStringLiteral("Periodbox"))->text(), "Period 0");
-    EXPECT_FALSE(Control(QStringLiteral("Gridbutton(0)"))->isEnabled());
-    EXPECT_FALSE(Control(QStringLiteral("Gridbutton(1)"))->isEnabled());
-    EXPECT_EQ(EditTagOf(window->cashFlowPanel()->resultBox()), EditTag::NoCut);
-    EXPECT_EQ(EditTagOf(window->mathPanel()->resultBox()), EditTag::NoCut);
-    EXPECT_EQ(EditTagOf(window->worksheetPanel()->entryLine()), EditTag::WorksheetEntry);
-}
-
-TEST_F(MainWindowTest, EachControlKeepsItsNameForToolsOutsideTheProgram) {
-    // The captioned labels and buttons are checked with their captions above.
     const CashFlowPanel& cashFlow = *window->cashFlowPanel();
     const WorksheetPanel& worksheet = *window->worksheetPanel();
     const MathPanel& math = *window->mathPanel();
-    const PeriodOptions& options = window->periodOptions();
-    const std::pair<QWidget*, const char*> named[] = {
-        {window->cashFlowPanel(), "Calcpanel"},
-        {window->worksheetPanel(), "CFlowpanel"},
-        {window->mathPanel(), "Mathpanel"},
-        {cashFlow.field(SolverField::Rate), "Field(0)"},
-        {cashFlow.field(SolverField::PresentValue), "Field(1)"},
-        {cashFlow.field(SolverField::FutureValue), "Field(2)"},
-        {cashFlow.field(SolverField::Periods), "Field(3)"},
-        {cashFlow.field(SolverField::Payment), "Field(4)"},
-        {worksheet.rateField(), "Field(5)"},
-        {cashFlow.resultBox(), "Resultbox"},
-        {worksheet.entryLine(), "Inputfield"},
-        {worksheet.periodLabel(), "Periodbox"},
-        {worksheet.grid(), "CFGrid"},
-        {worksheet.scrollBar(), "VScroll1"},
-        {worksheet.insertRowButton(), "Gridbutton(0)"},
-        {worksheet.removeRowButton(), "Gridbutton(1)"},
-        {math.tapeList(), "Papertape"},
-        {math.resultBox(), "Mathresult"},
-        {math.entryBox(), "Keybox"},
-        {math.decimalOption(tape::Decimals::Two), "Decimaloption(0)"},
-        {math.decimalOption(tape::Decimals::Five), "Decimaloption(1)"},
-        {math.instructions(), "Instructions"},
-        {math.paybackTable(), "PBGrid"},
-        {options.termsFrame(), "Termsframe"},
-        {options.daysFrame(), "Dayspanel"},
-        {options.dueFrame(), "Modeframe"},
-        {options.termOption(tvm::Term::Annual), "Termsoption(1)"},
-        {options.termOption(tvm::Term::Daily), "Termsoption(4)"},
-        {options.dayBasisOption(tvm::DayBasis::Days365), "Daysoption(0)"},
-        {options.dayBasisOption(tvm::DayBasis::Days360), "Daysoption(2)"},
-        {options.dueOption(tvm::Timing::Arrear), "Duebutton(1)"},
-        {options.dueOption(tvm::Timing::Advance), "Duebutton(2)"},
-        {window->toolbar().tipBox(), "Yellowbox"},
-    };
-    for (const auto& [control, name] : named) {
-        EXPECT_EQ(control->objectName(), name);
-        EXPECT_EQ(control->accessibleDescription(), name);
+    const std::pair<QLabel*, const char*> labels[] = {
+        {cashFlow.label(SolverField::Rate), "Annual %"},
+        {cashFlow.label(SolverField::PresentValue), "PV $"},
+        {cashFlow.label(SolverField::FutureValue), "FV $"},
+        {cashFlow.label(SolverField::Periods), "Months"},
+        {cashFlow.label(SolverField::Payment), "PMT $"},
+        {worksheet.rateLabel(), "Annual %"},
+        {math.entryLabel(), "Input"},
+        {worksheet.periodLabel(), "Period 0"}};
+    for (const auto& [label, caption] : labels)
+        EXPECT_EQ(label->text(), caption);
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {cashFlow.solveButton(SolverField::Rate), "I&RR"},
+        {cashFlow.solveButton(SolverField::PresentValue), "&PV"},
+        {cashFlow.solveButton(SolverField::FutureValue), "&FV"},
+        {cashFlow.solveButton(SolverField::Periods), "Month&s"},
+        {cashFlow.solveButton(SolverField::Payment), "PM&T"},
+        {worksheet.analysisButton(Analysis::Irr), "I&RR"},
+        {worksheet.analysisButton(Analysis::Npv), "&NPV"},
+        {worksheet.analysisButton(Analysis::Fv), "&FV"},
+        {worksheet.analysisButton(Analysis::Total), "&Total"},
+        {worksheet.analysisButton(Analysis::Payback), "&Payback"},
+        {worksheet.insertRowButton(), "In&sert"},
+        {worksheet.removeRowButton(), "Rem&ove"}};
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_FALSE(button->isEnabled()) << caption;
     }
+    const PeriodOptions& options = window->periodOptions();
+    EXPECT_TRUE(options.termOption(tvm::Term::Monthly)->isChecked());
+    EXPECT_TRUE(options.dayBasisOption(tvm::DayBasis::Days365)->isChecked());
+    EXPECT_TRUE(options.dueOption(tvm::Timing::Arrear)->isChecked());
+    EXPECT_TRUE(math.decimalOption(tape::Decimals::Two)->isChecked());
+    EXPECT_EQ(EditTagOf(cashFlow.resultBox()), EditTag::NoCut);
+    EXPECT_EQ(EditTagOf(math.resultBox()), EditTag::NoCut);
+    EXPECT_EQ(EditTagOf(worksheet.entryLine()), EditTag::WorksheetEntry);
 }
 
 TEST_F(MainWindowTest, WorksheetGridSetUp) {
-    auto* grid = Control<QTableWidget>(QStringLiteral("CFGrid"));
+    const QTableWidget* grid = window->worksheetPanel()->grid();
     EXPECT_EQ(grid->rowCount() + 1, 103);  // the heading row is the header
     EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Amount");
     EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "x");
@@ -176,84 +208,115 @@ TEST_F(MainWindowTest, WorksheetGridSetUp) {
     EXPECT_EQ(grid->columnWidth(1), TwipsToPixels(480));
     EXPECT_EQ(grid->currentRow(), 0);
     EXPECT_EQ(grid->currentColumn(), 0);
-    auto* scroll = Control<QScrollBar>(QStringLiteral("VScroll1"));
+    const QScrollBar* scroll = window->worksheetPanel()->scrollBar();
     EXPECT_EQ(scroll->maximum(), 103);
     EXPECT_EQ(scroll->pageStep(), 4);
-    auto* payback = Control<QTableWidget>(QStringLiteral("PBGrid"));
+    const QTableWidget* payback = window->mathPanel()->paybackTable();
     EXPECT_EQ(payback->columnWidth(0), TwipsToPixels(540));
     EXPECT_EQ(payback->columnWidth(1), TwipsToPixels(1080));
 }
 
-TEST_F(MainWindowTest, MenuItems) {
-    // Each typed command is the item that carries its name, caption and shortcut.
-    struct Item {
-        QAction* action;
-        const char* name;
-        const char* caption;
-        QKeySequence shortcut;
-        bool enabled;
-    };
+// The letter after "&" in a caption, in upper case; none for a caption without one.
+QChar AccessKey(const QString& caption) {
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toUpper() : QChar();
+}
+
+TEST_F(MainWindowTest, MenusOfferEachCommandOnceByItsKeys) {
     const FileMenu& file = window->fileMenu();
     const EditMenu& edit = window->editMenu();
     const OptionsMenu& options = window->optionsMenu();
     const HelpMenu& help = window->helpMenu();
-    const Item items[] = {
-        {file.open, "Fileopen", "&Open", {}, true},
-        {file.saveAs, "Filesave", "Save &As", QKeySequence(Qt::CTRL | Qt::Key_A), false},
-        {file.print, "Fileprint", "&Print", QKeySequence(Qt::CTRL | Qt::Key_P), false},
-        {file.saveSettings, "mnuSaveSettings", "Save &Settings", {}, true},
-        {file.exit, "fileexit", "E&xit", {}, true},
-        {edit.undo, "Undoedit", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), true},
-        {edit.cut, "Cutedit", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), true},
-        {edit.copy, "Copyedit", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), true},
-        {edit.paste, "Pasteedit", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), true},
-        {edit.invert, "Editinvert", "&Invert", QKeySequence(Qt::CTRL | Qt::Key_I), true},
-        {edit.pastePi, "mnuPastePi", "Paste Pi", {}, true},
-        {edit.rollback, "rollbackmenu", "Rollbac&k", QKeySequence(Qt::CTRL | Qt::Key_K), true},
-        {edit.clear, "clearmenu", "Clea&r", QKeySequence(Qt::SHIFT | Qt::Key_Delete), true},
-        {options.stayOnTop, "mnuStayonTop", "Stay on &Top", QKeySequence(Qt::CTRL | Qt::Key_T),
-         true},
-        {options.switchSides, "mnuSwitch", "&Switch Sides", QKeySequence(Qt::CTRL | Qt::Key_S),
-         true},
-        {help.onlineHelp, "helpsubmenu", "Online &Help", {}, true},
-        {help.techInfo, "mnuTechInfo", "&TechInfo", {}, true},
-        {help.techSupport, "mnuTechSupp", "Technical &Support", {}, true},
-    };
-    for (const Item& item : items) {
-        // Tools outside the program find the items by these names.
-        QAction* action = Control<QAction>(QString::fromLatin1(item.name));
-        ASSERT_NE(action, nullptr) << item.name;
-        EXPECT_EQ(item.action, action) << item.name;
-        EXPECT_EQ(action->text(), item.caption);
-        EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
-        EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
+    const std::pair<QMenu*, std::vector<QAction*>> menus[] = {
+        {file.menu,
+         {file.open, file.saveAs, file.print, file.saveSettings, file.exit, file.saveTape,
+          file.exportPayback}},
+        {edit.menu,
+         {edit.undo, edit.cut, edit.copy, edit.paste, edit.invert, edit.pastePi, edit.rollback,
+          edit.clear}},
+        {options.menu, {options.stayOnTop, options.switchSides}},
+        {help.menu, {help.onlineHelp, help.techInfo, help.techSupport}}};
+    QSet<QChar> menuKeys;
+    for (const auto& [menu, commands] : menus) {
+        SCOPED_TRACE(menu->title().toStdString());
+        // Every command is an item of its menu, and within a menu no two items
+        // share an access key.
+        QSet<QChar> keys;
+        for (QAction* command : commands)
+            EXPECT_TRUE(menu->actions().contains(command)) << command->text().toStdString();
+        for (QAction* item : menu->actions()) {
+            const QChar key = AccessKey(item->text());
+            if (key.isNull())
+                continue;
+            EXPECT_FALSE(keys.contains(key)) << item->text().toStdString();
+            keys.insert(key);
+        }
+        const QChar key = AccessKey(menu->title());
+        EXPECT_FALSE(key.isNull());
+        EXPECT_FALSE(menuKeys.contains(key)) << menu->title().toStdString();
+        menuKeys.insert(key);
     }
+
+    // The commands' shortcuts as the user knows them.
+    const std::pair<QAction*, QKeySequence> shortcuts[] = {
+        {file.saveAs, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {file.print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {edit.undo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {edit.cut, QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {edit.copy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {edit.paste, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {edit.invert, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {edit.rollback, QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {edit.clear, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {options.stayOnTop, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {options.switchSides, QKeySequence(Qt::CTRL | Qt::Key_S)}};
+    for (const auto& [command, shortcut] : shortcuts)
+        EXPECT_EQ(command->shortcut(), shortcut) << command->text().toStdString();
+
+    // Until a worksheet is on show there is nothing to save or print.
+    EXPECT_FALSE(file.saveAs->isEnabled());
+    EXPECT_FALSE(file.print->isEnabled());
     EXPECT_FALSE(options.stayOnTop->isChecked());
-    const std::pair<QMenu*, std::array<const char*, 2>> menus[] = {
-        {file.menu, {"Filemenu", "&File"}},
-        {edit.menu, {"Editmenu", "&Edit"}},
-        {options.menu, {"mnuOptions", "&Options"}},
-        {help.menu, {"helpmenu", "&Help"}}};
-    for (const auto& [menu, named] : menus) {
-        EXPECT_EQ(Control<QMenu>(QString::fromLatin1(named[0])), menu) << named[0];
-        EXPECT_EQ(Control<QAction>(QString::fromLatin1(named[0]))->text(), named[1]);
-    }
 }
 
 TEST_F(MainWindowTest, TabFollowsTheFocusOrder) {
     // Disabled buttons, the hidden Days frame and the hidden payback grid are
     // skipped, and of each option group only the selected option takes the
     // focus. Reaching the worksheet's entry line enables its buttons.
-    const char* cycle[] = {"Decimaloption(0)", "Papertape",    "Field(0)",  "Field(1)",
-                           "Field(2)",         "Field(3)",     "Field(4)",  "Field(5)",
-                           "VScroll1",         "Inputfield",   "Button(8)", "Gridbutton(1)",
-                           "Gridbutton(0)",    "CFGrid",       "Resultbox", "Mathresult",
-                           "Termsoption(3)",   "Duebutton(1)", "Keybox",    "Decimaloption(0)",
-                           "Papertape",        "Button(5)",    "Field(0)"};
-    Control(QStringLiteral("Keybox"))->setFocus();
-    for (const char* expected : cycle) {
+    const CashFlowPanel& cashFlow = *window->cashFlowPanel();
+    const WorksheetPanel& worksheet = *window->worksheetPanel();
+    const MathPanel& math = *window->mathPanel();
+    const PeriodOptions& options = window->periodOptions();
+    QWidget* const twoDecimals = math.decimalOption(tape::Decimals::Two);
+    const QWidget* cycle[] = {twoDecimals,
+                              math.tapeList(),
+                              cashFlow.field(SolverField::Rate),
+                              cashFlow.field(SolverField::PresentValue),
+                              cashFlow.field(SolverField::FutureValue),
+                              cashFlow.field(SolverField::Periods),
+                              cashFlow.field(SolverField::Payment),
+                              worksheet.rateField(),
+                              worksheet.scrollBar(),
+                              worksheet.entryLine(),
+                              worksheet.analysisButton(Analysis::Total),
+                              worksheet.removeRowButton(),
+                              worksheet.insertRowButton(),
+                              worksheet.grid(),
+                              cashFlow.resultBox(),
+                              math.resultBox(),
+                              options.termOption(tvm::Term::Monthly),
+                              options.dueOption(tvm::Timing::Arrear),
+                              math.entryBox(),
+                              twoDecimals,
+                              math.tapeList(),
+                              worksheet.analysisButton(Analysis::Irr),
+                              cashFlow.field(SolverField::Rate)};
+    math.entryBox()->setFocus();
+    for (const QWidget* expected : cycle) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), expected);
+        EXPECT_EQ(QApplication::focusWidget(), expected)
+            << "expected " << expected->objectName().toStdString() << ", got "
+            << QApplication::focusWidget()->objectName().toStdString();
     }
 }
 

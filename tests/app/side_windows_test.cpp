@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(SideWindowsTest, DateCalculatorHandsItsDayCountToTheTape) {
-    TypeInto(QStringLiteral("Keybox"), QStringLiteral("12"));
+    TypeInto(EntryBox(), QStringLiteral("12"));
     Click(ToolbarCommand::DateCalcs);
     Click(ToolbarCommand::DateCalcs);
     const QList<DateWindow*> open = Open<DateWindow>();
@@ -65,7 +65,7 @@ TEST_F(SideWindowsTest, TrigonometryOpensOnceBesideTheMainWindow) {
     EXPECT_EQ(open.front()->pos().y(), window->pos().y());
     EXPECT_FALSE(open.front()->isModal());
     // The main window stays usable beside it.
-    TypeInto(QStringLiteral("Keybox"), QStringLiteral("7"));
+    TypeInto(EntryBox(), QStringLiteral("7"));
     EXPECT_EQ(EntryBox()->text(), "7");
     QTest::mouseClick(open.front()->closeButton(), Qt::LeftButton);
     EXPECT_TRUE(Open<TrigWindow>().isEmpty());

@@ -22,6 +22,7 @@
 #include "main_window_fixture.h"
 #include "temp_folder.h"
 #include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
 #include "worked_examples.h"
 
 namespace quorvex::testing {
@@ -47,21 +48,21 @@ class WorkedExampleInTheWindow : public MainWindowTest,
                                  public ::testing::WithParamInterface<WorkedExample> {
 protected:
     void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
-    void Choose(const QString& option) { Click(Control(option)); }
     void Type(QWidget* control, const char* text) {
         control->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(control, QString::fromLatin1(text));
     }
     std::string ResultBoxLine() const {
-        return Control<ResultBox>(QStringLiteral("Resultbox"))->text().toStdString();
+        return window->cashFlowPanel()->resultBox()->text().toStdString();
     }
 
     // The options, the fields typed, the solve button.
     std::string CashFlowLine(const CashFlowInputs& in) {
-        Choose(QStringLiteral("Termsoption(%1)").arg(int(in.term)));
+        const PeriodOptions& options = window->periodOptions();
+        Click(options.termOption(in.term));
         if (in.term == tvm::Term::Daily)
-            Choose(QStringLiteral("Daysoption(%1)").arg(int(in.days)));
-        Choose(QStringLiteral("Duebutton(%1)").arg(int(in.due) + 1));
+            Click(options.dayBasisOption(in.days));
+        Click(options.dueOption(in.due));
         CashFlowPanel& panel = *window->cashFlowPanel();
         for (std::size_t i = 0; i < in.fields.size(); ++i) {
             if (*in.fields[i] != '\0')
@@ -78,12 +79,12 @@ protected:
         EXPECT_TRUE(cashflow::SaveWorksheetFile(path, in.file).ok);
         platform.openAnswers.push_back(QString::fromStdString(path));
         window->fileMenu().open->trigger();
-        Choose(QStringLiteral("Termsoption(%1)").arg(int(in.term)));
+        Click(window->periodOptions().termOption(in.term));
         // A click into the worksheet: its first visit makes every analysis
         // available (the file enables only NPV and FV).
         Click(window->worksheetPanel()->entryLine());
         if (*in.rate != '\0')
-            Type(Control(QStringLiteral("Field(5)")), in.rate);
+            Type(window->worksheetPanel()->rateField(), in.rate);
         QPushButton* button = window->worksheetPanel()->analysisButton(AnalysisOf(in.button));
         EXPECT_TRUE(button->isEnabled());
         Click(button);

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
+#include "tvm/ui/period_options.h"
 #include "unprivileged.h"
 
 namespace quorvex::testing {
@@ -44,7 +45,7 @@ TEST(InstalledProgram, KeepsItsSettingsInTheUserFolder) {
         platform.userConfigFolder = QString::fromStdString(userConfig.path());
         {
             MainWindow window(platform, QString::fromStdString(kProgram));
-            window.findChild<QRadioButton*>(QStringLiteral("Termsoption(2)"))->click();
+            window.periodOptions().termOption(tvm::Term::Quarterly)->click();
             window.SaveSettings();
         }
         EXPECT_TRUE(platform.messages.empty());
@@ -54,7 +55,7 @@ TEST(InstalledProgram, KeepsItsSettingsInTheUserFolder) {
 
         // The next start reads what was saved.
         MainWindow again(platform, QString::fromStdString(kProgram));
-        EXPECT_TRUE(again.findChild<QRadioButton*>(QStringLiteral("Termsoption(2)"))->isChecked());
+        EXPECT_TRUE(again.periodOptions().termOption(tvm::Term::Quarterly)->isChecked());
     });
 }
 

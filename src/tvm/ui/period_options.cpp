@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
@@ -25,8 +26,7 @@ PeriodOptions::PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* p
       dueFrame_(MakeFrame(client, QStringLiteral("Modeframe"), QStringLiteral("Due"), kBlack,
                           {3300, 0, 1155, 1035})) {
     buildOptions();
-    for (tvm::Term term :
-         {tvm::Term::Annual, tvm::Term::Quarterly, tvm::Term::Monthly, tvm::Term::Daily}) {
+    for (tvm::Term term : tvm::kEveryTerm) {
         connect(termOption(term), &QRadioButton::toggled, this, [this, term](bool checked) {
             if (checked)
                 onTermChosen(term);
@@ -87,9 +87,8 @@ void PeriodOptions::onTermChosen(tvm::Term chosen) {
     }
 
     // The figure keeps its length of time in the new unit: 12 months are 1 year.
-    const int basis = SelectedDays();
     const int newPerYear =
-        tvm::PeriodsPerYear(chosen, static_cast<tvm::DayBasis>(basis < 0 ? 0 : basis));
+        tvm::PeriodsPerYear(chosen, SelectedDayBasis().value_or(tvm::DayBasis::Days365));
     if (const auto converted = tvm::ConvertPeriodsText(periodsField_->text().toStdString(),
                                                        periodsPerYear_, newPerYear)) {
         periodsField_->setText(QString::fromStdString(*converted));
@@ -97,46 +96,63 @@ void PeriodOptions::onTermChosen(tvm::Term chosen) {
     RecomputePeriodsPerYear();
 }
 
-void PeriodOptions::SelectStored(int due, int terms, int days) {
-    // The file stores Due from 1; the other two are the enums' own values.
-    dueOption(static_cast<tvm::Timing>(due - 1))->setChecked(true);
-    termOption(static_cast<tvm::Term>(terms))->setChecked(true);
-    dayBasisOption(static_cast<tvm::DayBasis>(days))->setChecked(true);
+void PeriodOptions::SelectStored(tvm::Timing due, tvm::Term term, tvm::DayBasis basis) {
+    dueOption(due)->setChecked(true);
+    termOption(term)->setChecked(true);
+    dayBasisOption(basis)->setChecked(true);
     RecomputePeriodsPerYear();
 }
 
 namespace {
 
-template <std::size_t N>
-int FirstChecked(const std::array<QRadioButton*, N>& group, int firstIndex) {
+// The option of a choice: the one at the choice's place in the frame's order.
+template <typename Choice, std::size_t N>
+QRadioButton* OptionOf(const std::array<QRadioButton*, N>& group,
+                       const std::array<Choice, N>& order, Choice choice) {
+    const auto at = std::find(order.begin(), order.end(), choice);
+    return group.at(static_cast<std::size_t>(at - order.begin()));
+}
+
+template <typename Choice, std::size_t N>
+std::optional<Choice> FirstChecked(const std::array<QRadioButton*, N>& group,
+                                   const std::array<Choice, N>& order) {
     for (std::size_t i = 0; i < N; ++i) {
         if (group[i]->isChecked())
-            return int(i) + firstIndex;
+            return order[i];
     }
-    return -1;
+    return std::nullopt;
 }
 
 }  // namespace
 
-int PeriodOptions::SelectedDue() const {
-    return FirstChecked(due_, 1);
+QRadioButton* PeriodOptions::termOption(tvm::Term term) const {
+    return OptionOf(terms_, tvm::kEveryTerm, term);
 }
-int PeriodOptions::SelectedTerms() const {
-    return FirstChecked(terms_, 1);
+QRadioButton* PeriodOptions::dayBasisOption(tvm::DayBasis basis) const {
+    return OptionOf(days_, tvm::kEveryDayBasis, basis);
 }
-int PeriodOptions::SelectedDays() const {
-    return FirstChecked(days_, 0);
+QRadioButton* PeriodOptions::dueOption(tvm::Timing timing) const {
+    return OptionOf(due_, tvm::kEveryTiming, timing);
+}
+
+std::optional<tvm::Timing> PeriodOptions::SelectedTiming() const {
+    return FirstChecked(due_, tvm::kEveryTiming);
+}
+std::optional<tvm::Term> PeriodOptions::SelectedTerm() const {
+    return FirstChecked(terms_, tvm::kEveryTerm);
+}
+std::optional<tvm::DayBasis> PeriodOptions::SelectedDayBasis() const {
+    return FirstChecked(days_, tvm::kEveryDayBasis);
 }
 
 void PeriodOptions::RecomputePeriodsPerYear() {
-    const int term = SelectedTerms();
-    if (term < 0)
+    const std::optional<tvm::Term> term = SelectedTerm();
+    if (!term)
         return;
-    const int basis = SelectedDays();
-    if (term == int(tvm::Term::Daily) && basis < 0)
+    const std::optional<tvm::DayBasis> basis = SelectedDayBasis();
+    if (term == tvm::Term::Daily && !basis)
         return;
-    periodsPerYear_ = tvm::PeriodsPerYear(static_cast<tvm::Term>(term),
-                                          static_cast<tvm::DayBasis>(basis < 0 ? 0 : basis));
+    periodsPerYear_ = tvm::PeriodsPerYear(*term, basis.value_or(tvm::DayBasis::Days365));
 }
 
 tvm::Timing PeriodOptions::Timing() const {

@@ -1,10 +1,12 @@
 #pragma once
 // The three small option frames above the finance panels: the compounding term
 // ("Terms"), the day basis of the daily term ("Days") and the payment timing
-// ("Due"). Option indexes are those stored in the settings file.
+// ("Due"). Each frame's options stand in the order of tvm::kEveryTerm,
+// tvm::kEveryDayBasis and tvm::kEveryTiming.
 
 #include <QGroupBox>
 #include <array>
+#include <optional>
 
 #include "tvm/period_conventions.h"
 
@@ -24,14 +26,15 @@ public:
     PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* periodsLabel,
                   QPushButton* periodsButton);
 
-    // Selects the stored options in the order Due, Terms, Days; choosing one
-    // that is not yet selected reacts as a click would. Then the periods per
-    // year are worked out once from what the screen shows.
-    void SelectStored(int due, int terms, int days);
-    // The stored indexes of the selected options (first selected of each group).
-    int SelectedDue() const;
-    int SelectedTerms() const;
-    int SelectedDays() const;
+    // Selects the stored choices in the order due, term, day basis; choosing
+    // one that is not yet selected reacts as a click would. Then the periods
+    // per year are worked out once from what the screen shows.
+    void SelectStored(tvm::Timing due, tvm::Term term, tvm::DayBasis basis);
+    // The selected choice of each frame (the first selected, in the frame's
+    // order); nothing while none of its options is selected.
+    std::optional<tvm::Timing> SelectedTiming() const;
+    std::optional<tvm::Term> SelectedTerm() const;
+    std::optional<tvm::DayBasis> SelectedDayBasis() const;
 
     // Works the periods per year out again from the selected options; kept as
     // it was when no term (or, for the daily term, no day basis) is selected.
@@ -43,15 +46,9 @@ public:
     // Shown only while the daily term is selected.
     QGroupBox* daysFrame() const { return daysFrame_; }
     QGroupBox* dueFrame() const { return dueFrame_; }
-    QRadioButton* termOption(tvm::Term term) const {
-        return terms_.at(static_cast<std::size_t>(term) - 1);
-    }
-    QRadioButton* dayBasisOption(tvm::DayBasis basis) const {
-        return days_.at(static_cast<std::size_t>(basis));
-    }
-    QRadioButton* dueOption(tvm::Timing timing) const {
-        return due_.at(static_cast<std::size_t>(timing));
-    }
+    QRadioButton* termOption(tvm::Term term) const;
+    QRadioButton* dayBasisOption(tvm::DayBasis basis) const;
+    QRadioButton* dueOption(tvm::Timing timing) const;
 
 private:
     void buildOptions();
@@ -64,7 +61,7 @@ private:
     QGroupBox* termsFrame_;
     QGroupBox* daysFrame_;
     QGroupBox* dueFrame_;
-    // In the order of tvm::Term, tvm::DayBasis and tvm::Timing.
+    // In the order of tvm::kEveryTerm, tvm::kEveryDayBasis and tvm::kEveryTiming.
     std::array<QRadioButton*, 4> terms_{};
     std::array<QRadioButton*, 3> days_{};
     std::array<QRadioButton*, 2> due_{};

@@ -1,4 +1,4 @@
-#include "app/settings/settings_location.h"
+#include "shell/settings/settings_location.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

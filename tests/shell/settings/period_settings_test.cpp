@@ -1,4 +1,4 @@
-#include "app/settings/period_settings.h"
+#include "shell/settings/period_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 
 #include "case_names.h"
 #include "file_write_faults.h"
+#include "period_settings_printer.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 
@@ -19,7 +20,22 @@ using testing::NameFromCase;
 using testing::TempFolder;
 using testing::WriteFile;
 
-constexpr PeriodSettings kDefaults{1, 3, 0};
+using tvm::DayBasis;
+using tvm::Term;
+using tvm::Timing;
+
+constexpr PeriodSettings kDefaults{Timing::Arrear, Term::Monthly, DayBasis::Days365};
+
+// The defaults with one key changed.
+PeriodSettings WithDue(Timing due) {
+    return {due, kDefaults.term, kDefaults.dayBasis};
+}
+PeriodSettings WithTerm(Term term) {
+    return {kDefaults.due, term, kDefaults.dayBasis};
+}
+PeriodSettings WithDays(DayBasis basis) {
+    return {kDefaults.due, kDefaults.term, basis};
+}
 
 TEST(LoadPeriodSettings, DefaultsWithoutFileSectionOrKeys) {
     TempFolder folder;
@@ -34,7 +50,8 @@ TEST(LoadPeriodSettings, DefaultsWithoutFileSectionOrKeys) {
     EXPECT_EQ(LoadPeriodSettings(folder / "empty.ini"), kDefaults);
 
     WriteFile(folder / "partial.ini", "[Settings]\nTerms=4\n");
-    EXPECT_EQ(LoadPeriodSettings(folder / "partial.ini"), (PeriodSettings{1, 4, 0}));
+    EXPECT_EQ(LoadPeriodSettings(folder / "partial.ini"),
+              (PeriodSettings{Timing::Arrear, Term::Daily, DayBasis::Days365}));
 }
 
 TEST(LoadPeriodSettings, OddCasingBlanksCommentsAndCrlf) {
@@ -49,15 +66,19 @@ TEST(LoadPeriodSettings, OddCasingBlanksCommentsAndCrlf) {
               "  due = 2 \r\n"
               "tErMs\t=\t4\r\n"
               "DAYS=1\r\n");
-    EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"), (PeriodSettings{2, 4, 1}));
+    EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"),
+              (PeriodSettings{Timing::Advance, Term::Daily, DayBasis::Days366}));
 }
 
 TEST(LoadPeriodSettings, CarriageReturnsAlone) {
     TempFolder folder;
     WriteFile(folder / "q.ini", "[Settings]\rDue=2\rTerms=4\rDays=1\r");
-    EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"), (PeriodSettings{2, 4, 1}));
+    EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"),
+              (PeriodSettings{Timing::Advance, Term::Daily, DayBasis::Days366}));
     // Saved back, it keeps its line ends.
-    ASSERT_TRUE(SavePeriodSettings(folder / "q.ini", {1, 2, 0}).ok);
+    ASSERT_TRUE(
+        SavePeriodSettings(folder / "q.ini", {Timing::Arrear, Term::Quarterly, DayBasis::Days365})
+            .ok);
     EXPECT_EQ(FileText(folder / "q.ini"), "[Settings]\rDue=1\rTerms=2\rDays=0\r");
 }
 
@@ -66,7 +87,7 @@ struct ValueCase {
     const char* name;
     const char* key;
     const char* stored;
-    std::int16_t expected;
+    PeriodSettings expected;
 };
 
 void PrintTo(const ValueCase& c, std::ostream* out) {
@@ -79,53 +100,55 @@ TEST_P(LoadPeriodValue, ReadsRoundsAndFallsBack) {
     const ValueCase& c = GetParam();
     TempFolder folder;
     WriteFile(folder / "q.ini", std::string("[Settings]\n") + c.key + "=" + c.stored + "\n");
-    const PeriodSettings loaded = LoadPeriodSettings(folder / "q.ini");
-    const std::string key = c.key;
-    const std::int16_t value = key == "Due"     ? loaded.due
-                               : key == "Terms" ? loaded.terms
-                                                : loaded.days;
-    EXPECT_EQ(value, c.expected) << c.key << "=" << c.stored;
+    EXPECT_EQ(LoadPeriodSettings(folder / "q.ini"), c.expected) << c.key << "=" << c.stored;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LoadPeriodValue,
     ::testing::Values(
         // Every option of every group.
-        ValueCase{"due 1", "Due", "1", 1}, ValueCase{"due 2", "Due", "2", 2},
-        ValueCase{"terms 1", "Terms", "1", 1}, ValueCase{"terms 2", "Terms", "2", 2},
-        ValueCase{"terms 3", "Terms", "3", 3}, ValueCase{"terms 4", "Terms", "4", 4},
-        ValueCase{"days 0", "Days", "0", 0}, ValueCase{"days 1", "Days", "1", 1},
-        ValueCase{"days 2", "Days", "2", 2},
+        ValueCase{"due 1", "Due", "1", WithDue(Timing::Arrear)},
+        ValueCase{"due 2", "Due", "2", WithDue(Timing::Advance)},
+        ValueCase{"terms 1", "Terms", "1", WithTerm(Term::Annual)},
+        ValueCase{"terms 2", "Terms", "2", WithTerm(Term::Quarterly)},
+        ValueCase{"terms 3", "Terms", "3", WithTerm(Term::Monthly)},
+        ValueCase{"terms 4", "Terms", "4", WithTerm(Term::Daily)},
+        ValueCase{"days 0", "Days", "0", WithDays(DayBasis::Days365)},
+        ValueCase{"days 1", "Days", "1", WithDays(DayBasis::Days366)},
+        ValueCase{"days 2", "Days", "2", WithDays(DayBasis::Days360)},
         // Rounded to the nearest whole number, ties to even.
-        ValueCase{"terms 3.6 rounds up", "Terms", "3.6", 4},
-        ValueCase{"terms 2.5 ties to even below", "Terms", "2.5", 2},
-        ValueCase{"terms 3.5 ties to even above", "Terms", "3.5", 4},
-        ValueCase{"terms 4.5 ties to even below", "Terms", "4.5", 4},
-        ValueCase{"due 1.5 ties to even above", "Due", "1.5", 2},
-        ValueCase{"due 2.49 rounds down", "Due", "2.49", 2},
-        ValueCase{"days minus 0.4 rounds to 0", "Days", "-0.4", 0},
-        ValueCase{"days 1e0 has an exponent", "Days", "1e0", 1},
+        ValueCase{"terms 3.6 rounds up", "Terms", "3.6", WithTerm(Term::Daily)},
+        ValueCase{"terms 2.5 ties to even below", "Terms", "2.5", WithTerm(Term::Quarterly)},
+        ValueCase{"terms 3.5 ties to even above", "Terms", "3.5", WithTerm(Term::Daily)},
+        ValueCase{"terms 4.5 ties to even below", "Terms", "4.5", WithTerm(Term::Daily)},
+        ValueCase{"due 1.5 ties to even above", "Due", "1.5", WithDue(Timing::Advance)},
+        ValueCase{"due 2.49 rounds down", "Due", "2.49", WithDue(Timing::Advance)},
+        ValueCase{"days minus 0.4 rounds to 0", "Days", "-0.4", WithDays(DayBasis::Days365)},
+        ValueCase{"days 1e0 has an exponent", "Days", "1e0", WithDays(DayBasis::Days366)},
         // Only 4 characters are read, then their leading number.
-        ValueCase{"days 00002 reads as 0000", "Days", "00002", 0},
-        ValueCase{"terms 0004 reads whole", "Terms", "0004", 4},
-        ValueCase{"terms 2 weeks reads 2", "Terms", "2 weeks", 2},
-        ValueCase{"due 2nd reads 2", "Due", "2nd", 2},
-        ValueCase{"terms 4 between blanks", "Terms", "  4  ", 4},
-        ValueCase{"terms 1.0004 reads as 1.00", "Terms", "1.0004", 1},
+        ValueCase{"days 00002 reads as 0000", "Days", "00002", WithDays(DayBasis::Days365)},
+        ValueCase{"terms 0004 reads whole", "Terms", "0004", WithTerm(Term::Daily)},
+        ValueCase{"terms 2 weeks reads 2", "Terms", "2 weeks", WithTerm(Term::Quarterly)},
+        ValueCase{"due 2nd reads 2", "Due", "2nd", WithDue(Timing::Advance)},
+        ValueCase{"terms 4 between blanks", "Terms", "  4  ", WithTerm(Term::Daily)},
+        ValueCase{"terms 1.0004 reads as 1.00", "Terms", "1.0004", WithTerm(Term::Annual)},
         // Names no option of its group: the key's default.
-        ValueCase{"due 0 is no option", "Due", "0", 1},
-        ValueCase{"due 3 is no option", "Due", "3", 1},
-        ValueCase{"terms 0 is no option", "Terms", "0", 3},
-        ValueCase{"terms 5 is no option", "Terms", "5", 3},
-        ValueCase{"days 3 is no option", "Days", "3", 0},
-        ValueCase{"days minus 1 is no option", "Days", "-1", 0},
-        ValueCase{"terms 12 is no option", "Terms", "12", 3}, ValueCase{"due empty", "Due", "", 1},
-        ValueCase{"terms empty", "Terms", "", 3}, ValueCase{"days empty", "Days", "", 0},
-        ValueCase{"due abc", "Due", "abc", 1}, ValueCase{"terms x4", "Terms", "x4", 3},
-        ValueCase{"terms minus 4", "Terms", "-4", 3},
+        ValueCase{"due 0 is no option", "Due", "0", WithDue(Timing::Arrear)},
+        ValueCase{"due 3 is no option", "Due", "3", WithDue(Timing::Arrear)},
+        ValueCase{"terms 0 is no option", "Terms", "0", WithTerm(Term::Monthly)},
+        ValueCase{"terms 5 is no option", "Terms", "5", WithTerm(Term::Monthly)},
+        ValueCase{"days 3 is no option", "Days", "3", WithDays(DayBasis::Days365)},
+        ValueCase{"days minus 1 is no option", "Days", "-1", WithDays(DayBasis::Days365)},
+        ValueCase{"terms 12 is no option", "Terms", "12", WithTerm(Term::Monthly)},
+        ValueCase{"due empty", "Due", "", WithDue(Timing::Arrear)},
+        ValueCase{"terms empty", "Terms", "", WithTerm(Term::Monthly)},
+        ValueCase{"days empty", "Days", "", WithDays(DayBasis::Days365)},
+        ValueCase{"due abc", "Due", "abc", WithDue(Timing::Arrear)},
+        ValueCase{"terms x4", "Terms", "x4", WithTerm(Term::Monthly)},
+        ValueCase{"terms minus 4", "Terms", "-4", WithTerm(Term::Monthly)},
         // Too large for 16 bits.
-        ValueCase{"terms 9e99 too large", "Terms", "9e99", 3},
-        ValueCase{"due 1e9 too large", "Due", "1e9", 1}),
+        ValueCase{"terms 9e99 too large", "Terms", "9e99", WithTerm(Term::Monthly)},
+        ValueCase{"due 1e9 too large", "Due", "1e9", WithDue(Timing::Arrear)}),
     NameFromCase());
 
 TEST(SavePeriodSettings, ANewFileHoldsTheSectionAndTheThreeKeys) {
@@ -140,10 +163,10 @@ TEST(SavePeriodSettings, ANewFileHoldsTheSectionAndTheThreeKeys) {
 TEST(SavePeriodSettings, SavingTwiceKeepsOneLinePerKey) {
     TempFolder folder;
     const std::string path = folder / "quorvex.ini";
-    ASSERT_TRUE(SavePeriodSettings(path, {2, 4, 2}).ok);
-    ASSERT_TRUE(SavePeriodSettings(path, {2, 4, 2}).ok);
+    ASSERT_TRUE(SavePeriodSettings(path, {Timing::Advance, Term::Daily, DayBasis::Days360}).ok);
+    ASSERT_TRUE(SavePeriodSettings(path, {Timing::Advance, Term::Daily, DayBasis::Days360}).ok);
     EXPECT_EQ(FileText(path), "[Settings]\nDue=2\nTerms=4\nDays=2\n");
-    ASSERT_TRUE(SavePeriodSettings(path, {1, 1, 1}).ok);
+    ASSERT_TRUE(SavePeriodSettings(path, {Timing::Arrear, Term::Annual, DayBasis::Days366}).ok);
     EXPECT_EQ(FileText(path), "[Settings]\nDue=1\nTerms=1\nDays=1\n");
 }
 
@@ -163,7 +186,7 @@ TEST(SavePeriodSettings, KeepsEveryOtherLineByteForByte) {
               "\r\n"
               "[Printer]\r\n"
               "Name=Laser");
-    ASSERT_TRUE(SavePeriodSettings(path, {1, 4, 1}).ok);
+    ASSERT_TRUE(SavePeriodSettings(path, {Timing::Arrear, Term::Daily, DayBasis::Days366}).ok);
     EXPECT_EQ(FileText(path),
               "; Quorvex\r\n"
               "# hand-edited\r\n"
@@ -178,24 +201,25 @@ TEST(SavePeriodSettings, KeepsEveryOtherLineByteForByte) {
               "\r\n"
               "[Printer]\r\n"
               "Name=Laser");
-    EXPECT_EQ(LoadPeriodSettings(path), (PeriodSettings{1, 4, 1}));
+    EXPECT_EQ(LoadPeriodSettings(path),
+              (PeriodSettings{Timing::Arrear, Term::Daily, DayBasis::Days366}));
 }
 
 TEST(SavePeriodSettings, AddsTheSectionToAFileWithout) {
     TempFolder folder;
     const std::string path = folder / "quorvex.ini";
     WriteFile(path, "[Other]\nx=1");
-    ASSERT_TRUE(SavePeriodSettings(path, {2, 1, 0}).ok);
+    ASSERT_TRUE(SavePeriodSettings(path, {Timing::Advance, Term::Annual, DayBasis::Days365}).ok);
     EXPECT_EQ(FileText(path), "[Other]\nx=1\n\n[Settings]\nDue=2\nTerms=1\nDays=0\n");
 }
 
 TEST(SavePeriodSettings, EverySelectionLoadsBackAsSaved) {
     TempFolder folder;
     const std::string path = folder / "quorvex.ini";
-    for (std::int16_t due = 1; due <= 2; ++due) {
-        for (std::int16_t terms = 1; terms <= 4; ++terms) {
-            for (std::int16_t days = 0; days <= 2; ++days) {
-                const PeriodSettings saved{due, terms, days};
+    for (const Timing due : tvm::kEveryTiming) {
+        for (const Term term : tvm::kEveryTerm) {
+            for (const DayBasis days : tvm::kEveryDayBasis) {
+                const PeriodSettings saved{due, term, days};
                 ASSERT_TRUE(SavePeriodSettings(path, saved).ok);
                 EXPECT_EQ(LoadPeriodSettings(path), saved);
             }
@@ -269,14 +293,15 @@ TEST_P(SaveSettingsFault, KeepsTheOldFileAndSaysWhy) {
     WriteFile(path, oldText);
     {
         const FileWriteFaults faults(GetParam().faults);
-        const SettingsSaveResult result = SavePeriodSettings(path, {2, 4, 1});
+        const SettingsSaveResult result =
+            SavePeriodSettings(path, {Timing::Advance, Term::Daily, DayBasis::Days366});
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.error,
                   "The settings could not be saved to " + path + ": " + GetParam().reason + ".");
     }
     testing::ExpectOnlyTheOldFile(folder, path, oldText);
 
-    ASSERT_TRUE(SavePeriodSettings(path, {2, 4, 1}).ok);
+    ASSERT_TRUE(SavePeriodSettings(path, {Timing::Advance, Term::Daily, DayBasis::Days366}).ok);
     EXPECT_EQ(FileText(path), "; mine\n[Settings]\nDue=2\nTerms=4\nDays=1\n");
 }
 

@@ -1,4 +1,4 @@
-#include "app/startup_values.h"
+#include "shell/startup_values.h"
 
 #include <gtest/gtest.h>
 

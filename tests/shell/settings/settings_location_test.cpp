@@ -1,19 +1,15 @@
-#include "app/settings/settings_location.h"
+#include "shell/settings/settings_location.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "app/settings/period_settings.h"
+#include "period_settings_printer.h"
+#include "shell/settings/period_settings.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 
 namespace quorvex {
-
-// Due, Terms, Days in failure messages.
-static void PrintTo(const PeriodSettings& settings, std::ostream* out) {
-    *out << "Due " << settings.due << ", Terms " << settings.terms << ", Days " << settings.days;
-}
 
 namespace {
 
@@ -106,7 +102,9 @@ TEST(SettingsLocation, TheNextStartReadsWhatWasSavedLast) {
             }
             ::chmod(f.program.c_str(), c.folderMode);
             // Two runs that each save a choice: each next start reads it.
-            for (const PeriodSettings saved : {PeriodSettings{2, 1, 0}, PeriodSettings{1, 4, 2}}) {
+            for (const PeriodSettings saved :
+                 {PeriodSettings{tvm::Timing::Advance, tvm::Term::Annual, tvm::DayBasis::Days365},
+                  PeriodSettings{tvm::Timing::Arrear, tvm::Term::Daily, tvm::DayBasis::Days360}}) {
                 const SettingsSaveResult result =
                     SavePeriodSettings(SettingsFileToWrite(f.beside, f.user), saved);
                 ASSERT_TRUE(result.ok) << result.error;

@@ -1,32 +1,35 @@
 #pragma once
 // The settings file of the Cash Flow panel's three period conventions:
-// section "Settings", keys Due, Terms and Days, each the index of the
-// selected option in its control array.
+// section "Settings", keys Due, Terms and Days. Each key stores its choice as
+// the number the file has always used for it: Due 1 Arrear, 2 Advance; Terms 1
+// Annual, 2 Quarterly, 3 Monthly, 4 Daily; Days 0 for 365, 1 for 366, 2 for 360
+// days a year. Those numbers live in period_settings.cpp alone.
 //
 // Loading never fails: a missing or unreadable file, section or key, and a
-// stored value that names no option of its group, give that key's default.
+// stored value that names no choice of its key, give that key's default.
 // Saving rewrites the whole file once, safely (see ReplaceFileSafely), changing
 // only the three key lines; its failure comes back as a sentence a message box
 // may show, or that the caller may ignore.
 
-#include <cstdint>
 #include <string>
+
+#include "tvm/period_conventions.h"
 
 namespace quorvex {
 
 struct PeriodSettings {
-    std::int16_t due = 1;    // Duebutton: 1 Arrear (end of period), 2 Advance (start)
-    std::int16_t terms = 3;  // Termsoption: 1 Annual, 2 Quarterly, 3 Monthly, 4 Daily
-    std::int16_t days = 0;   // Daysoption: 0 365, 1 366, 2 360 days a year
+    tvm::Timing due = tvm::Timing::Arrear;
+    tvm::Term term = tvm::Term::Monthly;
+    tvm::DayBasis dayBasis = tvm::DayBasis::Days365;
 
     friend bool operator==(const PeriodSettings&, const PeriodSettings&) = default;
 };
 
 // Reads Due, Terms and Days from section "Settings" of the file: at most 4
-// characters of each value (the defaults "1", "3", "0" when missing), their
-// leading number, rounded to a 16-bit integer with ties to even ("3.5" is 4,
-// "2.5" is 2). A value outside its group's options (Due 1-2, Terms 1-4,
-// Days 0-2), too large for 16 bits, or without a leading number gives the default.
+// characters of each value (the defaults' numbers when missing), their leading
+// number, rounded to a 16-bit integer with ties to even ("3.5" is 4, "2.5" is
+// 2). A number that stands for no choice of its key, one too large for 16 bits,
+// or a value without a leading number gives the default.
 PeriodSettings LoadPeriodSettings(const std::string& iniPath);
 
 struct SettingsSaveResult {

@@ -1,4 +1,4 @@
-#include "app/startup_values.h"
+#include "shell/startup_values.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "app/settings/ini_document.h"
+#include "shell/settings/ini_document.h"
 
 #include "core/ascii_chars.h"
 #include "core/text_trim.h"
