@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QWindow>
 
 #include "amortization/ui/amortization_window.h"
@@ -16,6 +15,7 @@
 #include "app/settings/period_settings.h"
 #include "app/settings/settings_location.h"
 #include "app/startup_values.h"
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
@@ -94,9 +94,6 @@ void MainWindow::startUp(const QString& executablePath) {
 
     worksheetPanel_->SetUpGrid();
     worksheetPanel_->entryLine()->clear();
-    QTableWidget* payback = mathPanel_->paybackTable();
-    payback->setColumnWidth(0, TwipsToPixels(540));
-    payback->setColumnWidth(1, TwipsToPixels(1080));
 
     const std::array<QWidget*, 6> containers = {options_->dueFrame(),  options_->termsFrame(),
                                                 options_->daysFrame(), cashFlowPanel_,
@@ -142,19 +139,23 @@ void MainWindow::wireFieldEntry() {
     connect(cashFlowPanel_, &CashFlowPanel::fieldFocused, this, noteField);
     connect(worksheetPanel_, &WorksheetPanel::fieldFocused, this, noteField);
     connect(mathPanel_, &MathPanel::entryBoxFocused, this, noteField);
-    // The solver reads the worksheet's rate as its sixth field, and follows its
-    // changes as it follows its own fields'.
+    // The payback table makes way for the instructions.
+    connect(mathPanel_, &MathPanel::entryBoxFocused, paybackView_, &QWidget::hide);
+    // The solve buttons follow the worksheet's rate as they follow their own fields.
     connect(worksheetPanel_->rateField(), &QLineEdit::textChanged, cashFlowPanel_,
             &CashFlowPanel::FollowFieldText);
 }
 
 void MainWindow::buildCommands() {
     solverCommands_ = std::make_unique<SolverCommands>(
-        platform_, *options_, *cashFlowPanel_, worksheetPanel_->rateField(),
-        mathPanel_->paybackTable(), values_.percentScale);
+        platform_, *options_, *cashFlowPanel_, paybackView_, values_.percentScale,
+        // Read only so that a rate that is no number stops the solve buttons.
+        [this](int periodsPerYear) {
+            cashflow::WorksheetRatePerPeriod(worksheetPanel_->session().RateText(), periodsPerYear);
+        });
     worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
         platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->resultBox(),
-        cashFlowPanel_->label(SolverField::Periods), mathPanel_->paybackTable());
+        *paybackView_);
     for (SolverField figure : kSolverFields) {
         connect(cashFlowPanel_->solveButton(figure), &QPushButton::clicked, this,
                 [this, figure] { solverCommands_->Solve(figure); });

@@ -47,7 +47,7 @@ void SetTextColour(QWidget* control, const QColor& colour) {
     control->setPalette(palette);
 }
 
-void SetGridRowHeight(QTableWidget* grid, int twips) {
+void SetGridRowHeight(QTableView* grid, int twips) {
     const int pixels = TwipsToPixels(twips);
     QHeaderView* rows = grid->verticalHeader();
     rows->hide();

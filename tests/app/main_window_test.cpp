@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
@@ -148,7 +149,7 @@ TEST_F(MainWindowTest, EachControlKeepsItsNameForToolsOutsideTheProgram) {
         {math.decimalOption(tape::Decimals::Two), "Decimaloption(0)"},
         {math.decimalOption(tape::Decimals::Five), "Decimaloption(1)"},
         {math.instructions(), "Instructions"},
-        {math.paybackTable(), "PBGrid"},
+        {window->paybackView(), "PBGrid"},
         {options.termsFrame(), "Termsframe"},
         {options.daysFrame(), "Dayspanel"},
         {options.dueFrame(), "Modeframe"},
@@ -167,18 +168,21 @@ TEST_F(MainWindowTest, EachControlKeepsItsNameForToolsOutsideTheProgram) {
 }
 
 TEST_F(MainWindowTest, WorksheetGridSetUp) {
-    auto* grid = Control<QTableWidget>(QStringLiteral("CFGrid"));
-    EXPECT_EQ(grid->rowCount() + 1, 103);  // the heading row is the header
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Amount");
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "x");
+    const WorksheetPanel& sheet = *window->worksheetPanel();
+    const QTableView* grid = sheet.grid();
+    // The heading row is the header; the session holds the data rows.
+    EXPECT_EQ(sheet.session().RowCount() + 1, 103);
+    EXPECT_EQ(grid->model()->rowCount() + 1, 103);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Amount");
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "x");
     EXPECT_EQ(grid->columnWidth(0), TwipsToPixels(1440));
     EXPECT_EQ(grid->columnWidth(1), TwipsToPixels(480));
-    EXPECT_EQ(grid->currentRow(), 0);
-    EXPECT_EQ(grid->currentColumn(), 0);
-    auto* scroll = Control<QScrollBar>(QStringLiteral("VScroll1"));
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid->currentIndex().column(), 0);
+    const QScrollBar* scroll = sheet.scrollBar();
     EXPECT_EQ(scroll->maximum(), 103);
     EXPECT_EQ(scroll->pageStep(), 4);
-    auto* payback = Control<QTableWidget>(QStringLiteral("PBGrid"));
+    const PaybackView* payback = window->paybackView();
     EXPECT_EQ(payback->columnWidth(0), TwipsToPixels(540));
     EXPECT_EQ(payback->columnWidth(1), TwipsToPixels(1080));
 }

@@ -22,26 +22,13 @@
 #include "main_window_fixture.h"
 #include "temp_folder.h"
 #include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
 #include "worked_examples.h"
 
 namespace quorvex::testing {
 namespace {
 
 const QString kHelpFile = QStringLiteral("/program/quorvex.hlp");
-
-Analysis AnalysisOf(WorksheetButton button) {
-    switch (button) {
-        case WorksheetButton::Irr:
-            return Analysis::Irr;
-        case WorksheetButton::Npv:
-            return Analysis::Npv;
-        case WorksheetButton::Fv:
-            return Analysis::Fv;
-        case WorksheetButton::Total:
-            break;
-    }
-    return Analysis::Total;
-}
 
 class WorkedExampleInTheWindow : public MainWindowTest,
                                  public ::testing::WithParamInterface<WorkedExample> {
@@ -78,13 +65,13 @@ protected:
         EXPECT_TRUE(cashflow::SaveWorksheetFile(path, in.file).ok);
         platform.openAnswers.push_back(QString::fromStdString(path));
         window->fileMenu().open->trigger();
-        Choose(QStringLiteral("Termsoption(%1)").arg(int(in.term)));
+        Click(window->periodOptions().termOption(in.term));
         // A click into the worksheet: its first visit makes every analysis
         // available (the file enables only NPV and FV).
         Click(window->worksheetPanel()->entryLine());
         if (*in.rate != '\0')
-            Type(Control(QStringLiteral("Field(5)")), in.rate);
-        QPushButton* button = window->worksheetPanel()->analysisButton(AnalysisOf(in.button));
+            Type(window->worksheetPanel()->rateField(), in.rate);
+        QPushButton* button = window->worksheetPanel()->analysisButton(in.analysis);
         EXPECT_TRUE(button->isEnabled());
         Click(button);
         return ResultBoxLine();

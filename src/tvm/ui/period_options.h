@@ -38,6 +38,8 @@ public:
     void RecomputePeriodsPerYear();
     int periodsPerYear() const { return periodsPerYear_; }
     tvm::Timing Timing() const;
+    // The term whose unit the periods field's caption shows.
+    tvm::Term term() const { return term_; }
 
     QGroupBox* termsFrame() const { return termsFrame_; }
     // Shown only while the daily term is selected.
@@ -61,6 +63,7 @@ private:
     QLabel* periodsLabel_;
     QPushButton* periodsButton_;
     int periodsPerYear_ = 12;
+    tvm::Term term_ = tvm::Term::Monthly;
     QGroupBox* termsFrame_;
     QGroupBox* daysFrame_;
     QGroupBox* dueFrame_;
