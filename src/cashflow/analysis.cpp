@@ -70,8 +70,8 @@ AnalysisResult RunAnalysis(Analysis analysis, const AnalysisInputs& in) {
                 result.line = UndiscountedTotalLine(UndiscountedTotal(in.rows));
                 break;
             case Analysis::Payback:
-                result.payback = Payback(in.rows, in.ratePerPeriod,
-                                         tvm::UnitSingular(tvm::UnitLabel(in.term)));
+                result.payback =
+                    Payback(in.rows, in.ratePerPeriod, tvm::UnitSingular(tvm::UnitLabel(in.term)));
                 break;
         }
     } catch (const CalcError& error) {

@@ -18,7 +18,7 @@ using testing::ThrowsCalcErrorContaining;
 const std::vector<WorksheetRow> kOutlayThenReturns = {{"-1,000.00", ""}, {"300.00", "4"}};
 
 AnalysisResult Analyse(Analysis analysis, const std::vector<WorksheetRow>& rows, double rate = 0.1,
-                   tvm::Term term = tvm::Term::Annual, int periodsPerYear = 1) {
+                       tvm::Term term = tvm::Term::Annual, int periodsPerYear = 1) {
     return RunAnalysis(analysis, {rows, rate, term, periodsPerYear});
 }
 
@@ -113,7 +113,8 @@ TEST(WorksheetRatePerPeriod, AnnualPercentOverThePeriodsOfAYear) {
     EXPECT_DOUBLE_EQ(WorksheetRatePerPeriod("12", 12), 0.01);
     EXPECT_EQ(WorksheetRatePerPeriod("", 365), 0);
     // Blanks are text, which is no number.
-    EXPECT_TRUE(ThrowsCalcErrorContaining([] { WorksheetRatePerPeriod("1.2.3", 12); }, "\"1.2.3\""));
+    EXPECT_TRUE(
+        ThrowsCalcErrorContaining([] { WorksheetRatePerPeriod("1.2.3", 12); }, "\"1.2.3\""));
     EXPECT_TRUE(ThrowsCalcErrorContaining([] { WorksheetRatePerPeriod(" ", 12); }, ""));
 }
 

@@ -29,8 +29,11 @@ TEST(TapeSession, EntriesAddLinesAndMoveTheRunningValue) {
     const Case cases[] = {
         {"nothing yet", {}, {}, "", 0},
         {"a first number", {"1000"}, {"1000"}, "1,000.00", 1000},
-        {"operations", {"1000", "x2", "-500"}, {"1000", "x2=2,000.00", "-500=1,500.00"},
-         "1,500.00", 1500},
+        {"operations",
+         {"1000", "x2", "-500"},
+         {"1000", "x2=2,000.00", "-500=1,500.00"},
+         "1,500.00",
+         1500},
         {"an empty entry does nothing", {"5", ""}, {"5"}, "5.00", 5},
         {"a failed entry keeps everything", {"5", "/0"}, {"5"}, "5.00", 5},
     };
@@ -65,8 +68,12 @@ TEST(TapeSession, RollbackTakesLinesBackOneByOne) {
         float lastValue;
     };
     const Case cases[] = {
-        {"back to the line before", {"1000", "+500", "x2"}, 1, {"1000", "+500=1,500.00"},
-         "1,500.00", 1500},
+        {"back to the line before",
+         {"1000", "+500", "x2"},
+         1,
+         {"1000", "+500=1,500.00"},
+         "1,500.00",
+         1500},
         {"back to the first number", {"1000", "+500"}, 1, {"1000"}, "1000", 1000},
         {"back to nothing", {"1000", "+500"}, 2, {}, "", 1000},
         {"an empty tape stays empty", {}, 3, {}, "", 0},

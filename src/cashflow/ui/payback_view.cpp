@@ -41,7 +41,8 @@ void PaybackTableModel::SetTable(cashflow::PaybackTable table) {
     endResetModel();
 }
 
-PaybackView::PaybackView(QWidget* parent) : QTableView(parent), model_(new PaybackTableModel(this)) {
+PaybackView::PaybackView(QWidget* parent)
+    : QTableView(parent), model_(new PaybackTableModel(this)) {
     NameControl(this, QStringLiteral("PBGrid"));
     setModel(model_);
     SetGridRowHeight(this, 240);

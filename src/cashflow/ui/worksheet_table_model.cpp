@@ -4,8 +4,6 @@ namespace quorvex {
 
 namespace {
 
-constexpr int kColumns = 2;
-
 cashflow::WorksheetColumn ColumnOf(int column) {
     return column == 0 ? cashflow::WorksheetColumn::Amount : cashflow::WorksheetColumn::Count;
 }
@@ -13,55 +11,28 @@ cashflow::WorksheetColumn ColumnOf(int column) {
 }  // namespace
 
 WorksheetTableModel::WorksheetTableModel(cashflow::WorksheetSession& session, QObject* parent)
-    : QAbstractTableModel(parent), session_(session) {}
+    : TextTableModel({QStringLiteral("Amount"), QStringLiteral("x")}, parent,
+                     Qt::AlignRight | Qt::AlignVCenter),
+      session_(session) {}
 
 int WorksheetTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : session_.RowCount();
 }
 
-int WorksheetTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumns;
+std::string WorksheetTableModel::CellText(int row, int column) const {
+    return session_.Cell(row, ColumnOf(column));
 }
 
-QVariant WorksheetTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return Cell(index.row(), ColumnOf(index.column()));
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-QVariant WorksheetTableModel::headerData(int section, Qt::Orientation orientation,
-                                         int role) const {
-    if (orientation != Qt::Horizontal)
-        return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return section == 0 ? QStringLiteral("Amount") : QStringLiteral("x");
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    return {};
-}
-
-bool WorksheetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole)
-        return false;
-    SetCell(index.row(), ColumnOf(index.column()), value.toString());
-    return true;
+void WorksheetTableModel::StoreCellText(int row, int column, std::string text) {
+    session_.SetCell(row, ColumnOf(column), std::move(text));
 }
 
 QString WorksheetTableModel::Cell(int row, cashflow::WorksheetColumn column) const {
-    return QString::fromStdString(session_.Cell(row, column));
+    return TextTableModel::Cell(row, int(column));
 }
 
 void WorksheetTableModel::SetCell(int row, cashflow::WorksheetColumn column, const QString& text) {
-    std::string cell = text.toStdString();
-    if (cell == session_.Cell(row, column))
-        return;
-    session_.SetCell(row, column, std::move(cell));
-    const QModelIndex changed = index(row, int(column));
-    emit dataChanged(changed, changed);
+    TextTableModel::SetCell(row, int(column), text);
 }
 
 void WorksheetTableModel::Apply(const std::vector<cashflow::CellWrite>& writes) {
@@ -77,8 +48,9 @@ void WorksheetTableModel::InsertRow(int row) {
 
 void WorksheetTableModel::RemoveRow(int row) {
     if (session_.RowCount() <= 1) {
+        // The worksheet keeps its last row: it is emptied instead.
         session_.RemoveRow(row);
-        emit dataChanged(index(0, 0), index(0, kColumns - 1));
+        TellAllChanged();
         return;
     }
     beginRemoveRows({}, row, row);
@@ -88,12 +60,12 @@ void WorksheetTableModel::RemoveRow(int row) {
 
 void WorksheetTableModel::Load(const std::vector<cashflow::WorksheetRow>& rows) {
     session_.Load(rows);
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+    TellAllChanged();
 }
 
 void WorksheetTableModel::ClearCells() {
     session_.ClearCells();
-    emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+    TellAllChanged();
 }
 
 }  // namespace quorvex

@@ -4,25 +4,18 @@
 // "x". The model edits the session it shows, so the grid and everything that
 // reads the worksheet see the same rows; the grid itself stores nothing.
 
-#include <QAbstractTableModel>
-
 #include "cashflow/worksheet_session.h"
+#include "widgets/text_table_model.h"
 
 namespace quorvex {
 
-class WorksheetTableModel : public QAbstractTableModel {
+class WorksheetTableModel : public TextTableModel {
     Q_OBJECT
 
 public:
     WorksheetTableModel(cashflow::WorksheetSession& session, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-    // Qt::EditRole writes a cell's text.
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const cashflow::WorksheetSession& session() const { return session_; }
 
@@ -34,6 +27,10 @@ public:
     void RemoveRow(int row);
     void Load(const std::vector<cashflow::WorksheetRow>& rows);
     void ClearCells();
+
+protected:
+    std::string CellText(int row, int column) const override;
+    void StoreCellText(int row, int column, std::string text) override;
 
 private:
     cashflow::WorksheetSession& session_;
