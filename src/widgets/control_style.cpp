@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include "widgets/control_names.h"

@@ -13,8 +13,9 @@ int SubsequentTermsModel::rowCount(const QModelIndex& parent) const {
 
 std::string amortization::SubsequentTerm::*SubsequentTermsModel::Field(int column) {
     using amortization::SubsequentTerm;
-    return column == 0 ? &SubsequentTerm::payments
-                       : column == 1 ? &SubsequentTerm::rate : &SubsequentTerm::payment;
+    return column == 0   ? &SubsequentTerm::payments
+           : column == 1 ? &SubsequentTerm::rate
+                         : &SubsequentTerm::payment;
 }
 
 std::string SubsequentTermsModel::CellText(int row, int column) const {
