@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTableWidget>
 
 #include "amortization/schedule.h"
 #include "amortization/ui/amortization_window.h"
@@ -48,13 +47,13 @@ void FillWindow(AmortizationWindow& window, const Loan& loan) {
     window.field(LoanField::Payments)->setText(QString::fromStdString(loan.fields.payments));
     window.field(LoanField::Payment)->setText(QString::fromStdString(loan.fields.payment));
     window.termOption(loan.termKind)->setChecked(true);
+    QAbstractItemModel& terms = *window.termsTable()->model();
     for (int row = 0; row < kSubsequentTermRows; ++row) {
         const SubsequentTerm& term = loan.terms.at(std::size_t(row));
         const std::array<const std::string*, 3> cells = {&term.payments, &term.rate, &term.payment};
         for (int column = 0; column < 3; ++column) {
-            window.termsTable()
-                ->item(row, column)
-                ->setText(QString::fromStdString(*cells[std::size_t(column)]));
+            terms.setData(terms.index(row, column),
+                          QString::fromStdString(*cells[std::size_t(column)]));
         }
     }
 }

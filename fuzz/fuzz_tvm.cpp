@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     try {
         const SolverInputs inputs = ReadSolverFields(texts, periodsPerYear, timing);
-        const SolveResult result = Solve(target, inputs, UnitLabel(term));
+        const SolveResult result = Solve(target, inputs, term);
         if (result.fractionsOfPeriods) {
             Require(target == SolveFor::Rate && result.line.empty(),
                     "only a rate asks for whole periods", result.line);

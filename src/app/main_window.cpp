@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QWindow>
 
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_window.h"
 #include "app/edit_commands.h"
 #include "app/help/support_window.h"
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
@@ -93,9 +93,6 @@ void MainWindow::startUp(const QString& executablePath) {
 
     worksheetPanel_->SetUpGrid();
     worksheetPanel_->entryLine()->clear();
-    QTableWidget* payback = mathPanel_->paybackTable();
-    payback->setColumnWidth(0, TwipsToPixels(540));
-    payback->setColumnWidth(1, TwipsToPixels(1080));
 
     const std::array<QWidget*, 6> containers = {options_->dueFrame(),  options_->termsFrame(),
                                                 options_->daysFrame(), cashFlowPanel_,
@@ -144,19 +141,23 @@ void MainWindow::wireFieldEntry() {
     connect(cashFlowPanel_, &CashFlowPanel::fieldFocused, this, noteField);
     connect(worksheetPanel_, &WorksheetPanel::fieldFocused, this, noteField);
     connect(mathPanel_, &MathPanel::entryBoxFocused, this, noteField);
-    // The solver reads the worksheet's rate as its sixth field, and follows its
-    // changes as it follows its own fields'.
+    // The payback table makes way for the instructions.
+    connect(mathPanel_, &MathPanel::entryBoxFocused, paybackView_, &QWidget::hide);
+    // The solve buttons follow the worksheet's rate as they follow their own fields.
     connect(worksheetPanel_->rateField(), &QLineEdit::textChanged, cashFlowPanel_,
             &CashFlowPanel::FollowFieldText);
 }
 
 void MainWindow::buildCommands() {
     solverCommands_ = std::make_unique<SolverCommands>(
-        platform_, *options_, *cashFlowPanel_, worksheetPanel_->rateField(),
-        mathPanel_->paybackTable(), values_.percentScale);
+        platform_, *options_, *cashFlowPanel_, paybackView_, values_.percentScale,
+        // Read only so that a rate that is no number stops the solve buttons.
+        [this](int periodsPerYear) {
+            cashflow::WorksheetRatePerPeriod(worksheetPanel_->session().RateText(), periodsPerYear);
+        });
     worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
         platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->resultBox(),
-        cashFlowPanel_->label(SolverField::Periods), mathPanel_->paybackTable());
+        *paybackView_);
     for (SolverField figure : kSolverFields) {
         connect(cashFlowPanel_->solveButton(figure), &QPushButton::clicked, this,
                 [this, figure] { solverCommands_->Solve(figure); });

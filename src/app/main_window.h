@@ -22,6 +22,7 @@ class AmortizationWindow;
 class CashFlowPanel;
 class EditController;
 class MathPanel;
+class PaybackView;
 class PeriodOptions;
 class ScheduleWindow;
 class Platform;
@@ -61,6 +62,8 @@ public:
     CashFlowPanel* cashFlowPanel() const { return cashFlowPanel_; }
     WorksheetPanel* worksheetPanel() const { return worksheetPanel_; }
     MathPanel* mathPanel() const { return mathPanel_; }
+    // The worksheet's payback table, shown over the Math panel's instructions.
+    PaybackView* paybackView() const { return paybackView_; }
     const Toolbar& toolbar() const { return *toolbar_; }
     const FileMenu& fileMenu() const { return fileMenu_; }
     const EditMenu& editMenu() const { return editMenu_; }
@@ -121,6 +124,7 @@ private:
     CashFlowPanel* cashFlowPanel_ = nullptr;
     WorksheetPanel* worksheetPanel_ = nullptr;
     MathPanel* mathPanel_ = nullptr;
+    PaybackView* paybackView_ = nullptr;
     FileMenu fileMenu_;
     EditMenu editMenu_;
     OptionsMenu optionsMenu_;

@@ -3,11 +3,11 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <optional>
 
 #include "app/main_window.h"
 #include "cashflow/payback_csv.h"
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
@@ -53,7 +53,7 @@ void MainWindow::ClearAll() {
     fileMenu_.print->setEnabled(false);
     fileMenu_.saveTape->setEnabled(false);
     fileMenu_.exportPayback->setEnabled(false);
-    mathPanel_->paybackTable()->hide();
+    paybackView_->hide();
     // The worksheet's reactions to its new current cell enable its buttons;
     // they have run by now and end disabled.
     platform_.ProcessPendingEvents();

@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/main_window.h"
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
@@ -39,6 +40,9 @@ void MainWindow::buildClientArea() {
     PlaceTwips(worksheetPanel_, 180, 3540, 4275, 2595);
     mathPanel_ = new MathPanel(platform_, client_);
     PlaceTwips(mathPanel_, 4680, 1080, 3615, 5055);
+    // The payback table covers the Math panel's instructions while it shows.
+    paybackView_ = new PaybackView(mathPanel_);
+    PlaceTwips(paybackView_, 120, 3660, 3375, 1275);
 
     options_ = new PeriodOptions(client_, cashFlowPanel_->field(SolverField::Periods),
                                  cashFlowPanel_->label(SolverField::Periods),
@@ -69,7 +73,7 @@ void MainWindow::setFocusOrder() {
         order.append(options_->dayBasisOption(basis));
     for (tvm::Timing timing : tvm::kEveryTiming)
         order.append(options_->dueOption(timing));
-    order.append(math.paybackTable());
+    order.append(paybackView_);
 
     worksheet.scrollBar()->setFocusPolicy(Qt::StrongFocus);
     for (qsizetype i = 1; i < order.size(); ++i)

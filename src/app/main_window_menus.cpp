@@ -109,7 +109,7 @@ void MainWindow::wireFileCommands() {
         const bool available = worksheetFile_->PrepareMenu();
         fileMenu_.saveAs->setEnabled(available);
         fileMenu_.print->setEnabled(available);
-        fileMenu_.saveTape->setEnabled(mathPanel_->tapeList()->count() > 0);
+        fileMenu_.saveTape->setEnabled(mathPanel_->TapeHasLines());
         fileMenu_.exportPayback->setEnabled(worksheetAnalyses_->shownPayback() != nullptr);
     });
     connect(fileMenu_.open, &QAction::triggered, this, [this] { worksheetFile_->Open(); });

@@ -7,6 +7,7 @@
 #include "core/annuity.h"
 #include "core/calc_error.h"
 #include "core/format_value.h"
+#include "core/rate_cap.h"
 
 namespace quorvex::cashflow {
 
@@ -17,9 +18,8 @@ const std::string_view kNoRateOfReturnText = "No rate of return fits these flows
 
 namespace {
 
-// Beyond this nominal annual rate (300 %) either way a rate is queried rather
-// than shown; the figure of the query goes no further than these.
-constexpr double kLargestShownRate = 3.0;
+// A rate beyond the cap (rate_cap.h) either way is queried rather than shown;
+// the figure of the query goes no further than these.
 constexpr double kHighestQueriedRate = 4.0;
 constexpr double kLowestQueriedRate = -4.2;
 
@@ -41,10 +41,10 @@ bool OpensWithInflow(const FlowTable& flows, std::optional<int> lastRow) {
 // A rate that is not the one the line shows: its figure, or the side of the
 // shown range it lies on.
 std::string OtherRateText(double annual) {
-    if (annual > kLargestShownRate) {
+    if (AboveRateCap(annual)) {
         return "a rate above 300%";
     }
-    if (annual < -kLargestShownRate) {
+    if (BeyondRateCap(annual)) {
         return "a rate below -300%";
     }
     return FormatValue(annual, "Percent");
@@ -101,9 +101,9 @@ IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear) {
     const bool loan = sheet.netTotal < Currency() && OpensWithInflow(sheet.flows, sheet.lastRow);
     const auto shown = [&](double annual) { return loan ? -annual : annual; };
     const double annual = rates.front() * periodsPerYear;
-    if (std::fabs(annual) > kLargestShownRate) {
+    if (BeyondRateCap(annual)) {
         result.annualRate = shown(std::clamp(annual, kLowestQueriedRate, kHighestQueriedRate));
-        result.line = "Check input.  " + FormatValue(result.annualRate, "####%") + "+";
+        result.line = CheckInputLine(FormatValue(result.annualRate, "####%"));
         return result;
     }
     result.annualRate = shown(annual);

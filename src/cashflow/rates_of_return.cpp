@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cashflow/money_math.h"
+#include "core/log_rate_root.h"
 
 namespace quorvex::cashflow {
 
@@ -15,7 +16,7 @@ namespace {
 // -100 %: from 1 + r = e^-45 (below any ratio of two amounts of money) to
 // e^700 (near the largest double).
 constexpr double kLowestU = -45.0;
-constexpr double kHighestU = 700.0;
+constexpr double kHighestU = kHighestLogRate;
 
 // Samples of the curve lie 1/8 of its finest feature apart near zero, where
 // features are one over the worksheet's span of periods wide, and 1/64 of
@@ -29,6 +30,9 @@ constexpr double kRelativeStep = 1.0 / 64;
 // it is taken, counts as zero.
 constexpr double kCloseEnough = 0.001;
 constexpr int kMaxSearchSteps = 200;
+// Enough halvings to narrow any bracket of the search range down to
+// neighbouring doubles, subnormal ones included.
+constexpr int kMaxBisections = 2200;
 
 // A row's flows: `amount` at the ends of periods first + 1 to first + count.
 struct Block {
@@ -90,20 +94,17 @@ bool Negative(double value) {
     return value < 0;
 }
 
-// The root between two samples of opposite sign, by bisection down to
-// neighbouring doubles.
+// The root between two samples of opposite sign, by the program's one rate
+// search (log_rate_root.h): the curve gives no slope, so it bisects, down to
+// neighbouring doubles at most.
 double Bisect(const FlowCurve& curve, Sample a, Sample b) {
-    for (;;) {
-        const double middle = a.u + (b.u - a.u) / 2;
-        if (middle == a.u || middle == b.u) {
-            return std::fabs(a.value) < std::fabs(b.value) ? a.u : b.u;
-        }
-        const Sample m{middle, curve.At(middle)};
-        if (m.value == 0.0) {
-            return m.u;
-        }
-        (Negative(m.value) == Negative(a.value) ? a : b) = m;
-    }
+    const std::optional<double> root = RefineLogRateRoot(
+        [&](double u) {
+            return LogRatePoint{u, curve.At(u), std::nullopt};
+        },
+        LogRatePoint{a.u, a.value, std::nullopt}, LogRatePoint{b.u, b.value, std::nullopt},
+        kMaxBisections);
+    return root.value_or(std::fabs(a.value) < std::fabs(b.value) ? a.u : b.u);
 }
 
 // Where the curve comes closest to zero between two samples either side of a

@@ -12,9 +12,10 @@
 // table read the row texts directly and take any number of rows
 // (flow_values.h, payback_table.h).
 //
-// The window reads the cells, calls one function, writes the result line (or
-// the payback table) and applies the cell writes ReadWorksheet returns.
-// Failures throw CalcError with a description the window shows as it stands.
+// The window and quorvex-calc ask the analyses through one entry point
+// (analysis.h), which applies these to the worksheet session's rows
+// (worksheet_session.h). Failures throw CalcError with a description the
+// window shows as it stands.
 
 #include <array>
 #include <optional>

@@ -29,7 +29,7 @@ struct Command {
 };
 
 Command WorksheetEntry(std::string_view name, std::string_view summary,
-                       WorksheetAnalysis analysis) {
+                       cashflow::Analysis analysis) {
     return {
         name, summary, [analysis] { return WorksheetUsage(analysis); },
         [analysis](std::span<const std::string> args) { return WorksheetCommand(analysis, args); }};
@@ -40,15 +40,15 @@ const std::array<Command, 8>& Commands() {
         {"tvm", "solve for a rate, present or future value, periods or payment", TvmUsage,
          TvmCommand},
         WorksheetEntry("irr", "the internal rate of return of a worksheet file",
-                       WorksheetAnalysis::Irr),
+                       cashflow::Analysis::Irr),
         WorksheetEntry("npv", "a worksheet file's flows discounted to period 0",
-                       WorksheetAnalysis::Npv),
+                       cashflow::Analysis::Npv),
         WorksheetEntry("fv", "a worksheet file's flows carried to its last period",
-                       WorksheetAnalysis::Fv),
+                       cashflow::Analysis::Fv),
         WorksheetEntry("total", "the undiscounted total of a worksheet file",
-                       WorksheetAnalysis::Total),
+                       cashflow::Analysis::Total),
         WorksheetEntry("payback", "the payback table of a worksheet file",
-                       WorksheetAnalysis::Payback),
+                       cashflow::Analysis::Payback),
         {"schedule", "the amortization schedule of a loan", ScheduleUsage, ScheduleCommand},
         {"days", "the days between two dates, or a date plus or minus days", DaysUsage,
          DaysCommand},

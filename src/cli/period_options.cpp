@@ -40,7 +40,6 @@ PeriodChoice ReadPeriodOptions(const Arguments& args) {
         basis = ChoiceOption<tvm::DayBasis>(kDaysOption, *days, kDayBases);
     }
     choice.periodsPerYear = tvm::PeriodsPerYear(choice.term, basis);
-    choice.unitLabel = tvm::UnitLabel(choice.term);
     return choice;
 }
 

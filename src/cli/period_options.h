@@ -21,9 +21,6 @@ extern const std::string_view kPeriodOptionsUsage;
 struct PeriodChoice {
     tvm::Term term = tvm::Term::Monthly;
     int periodsPerYear = 12;
-    // The caption beside the periods field ("Months"), from which result lines
-    // and the payback table take their unit words.
-    std::string unitLabel;
 };
 
 // Reads --terms and --days. Throws UsageError for a word not offered, and for

@@ -130,7 +130,7 @@ std::string TvmCommand(std::span<const std::string> args) {
         throw UsageError(UndeterminedText(filled, target));
 
     const tvm::SolverInputs inputs = tvm::ReadSolverFields(texts, period.periodsPerYear, timing);
-    const tvm::SolveResult result = tvm::Solve(target, inputs, period.unitLabel);
+    const tvm::SolveResult result = tvm::Solve(target, inputs, period.term);
     if (result.fractionsOfPeriods)
         throw CalcError(std::string(tvm::kFractionsOfPeriodsText));
     return result.line + "\n";

@@ -3,18 +3,19 @@
 #include <array>
 #include <vector>
 
-#include "cashflow/flow_values.h"
 #include "cashflow/internal_rate.h"
 #include "cashflow/payback_csv.h"
 #include "cashflow/worksheet.h"
 #include "cashflow/worksheet_file.h"
 #include "cli/command_line.h"
 #include "cli/period_options.h"
-#include "tvm/tvm_solver.h"
+#include "core/calc_error.h"
 
 namespace quorvex::cli {
 
 namespace {
+
+using cashflow::Analysis;
 
 constexpr std::string_view kRateOption = "--rate";
 // The payback table also takes --format, listed last so the others are a prefix.
@@ -30,20 +31,20 @@ struct AnalysisInfo {
     bool takesPeriods;
 };
 
-AnalysisInfo Info(WorksheetAnalysis analysis) {
+AnalysisInfo Info(Analysis analysis) {
     switch (analysis) {
-        case WorksheetAnalysis::Irr:
+        case Analysis::Irr:
             return {"irr", "Prints the internal rate of return of the worksheet's flows.", false,
                     true};
-        case WorksheetAnalysis::Npv:
+        case Analysis::Npv:
             return {"npv", "Prints the worksheet's flows discounted to period 0.", true, true};
-        case WorksheetAnalysis::Fv:
+        case Analysis::Fv:
             return {"fv", "Prints the worksheet's flows carried forward to its last period.", true,
                     true};
-        case WorksheetAnalysis::Total:
+        case Analysis::Total:
             return {"total", "Prints the sum of the worksheet's flows, undiscounted.", false,
                     false};
-        case WorksheetAnalysis::Payback:
+        case Analysis::Payback:
             break;
     }
     return {"payback",
@@ -52,8 +53,8 @@ AnalysisInfo Info(WorksheetAnalysis analysis) {
             true, true};
 }
 
-std::span<const std::string_view> Options(WorksheetAnalysis analysis, const AnalysisInfo& info) {
-    if (analysis == WorksheetAnalysis::Payback)
+std::span<const std::string_view> Options(Analysis analysis, const AnalysisInfo& info) {
+    if (analysis == Analysis::Payback)
         return kPaybackOptions;
     if (info.takesRate)
         return kRateAndPeriodOptions;
@@ -80,16 +81,7 @@ double RatePerPeriod(const Arguments& line, int periodsPerYear) {
     if (!rate)
         throw UsageError(std::string(kRateOption) + " is needed: the annual rate to discount at.");
     FigureOption(kRateOption, *rate);
-    tvm::SolverFieldTexts texts{};
-    texts[5] = *rate;
-    return tvm::ReadSolverFields(texts, periodsPerYear, tvm::Timing::Arrear).worksheetRatePerPeriod;
-}
-
-std::string IrrLine(const cashflow::Worksheet& sheet, int periodsPerYear) {
-    const cashflow::IrrResult irr = cashflow::InternalRateOfReturn(sheet, periodsPerYear);
-    if (irr.needBothSigns)
-        throw Failure(std::string(cashflow::kNeedBothSignsText));
-    return irr.line;
+    return cashflow::WorksheetRatePerPeriod(*rate, periodsPerYear);
 }
 
 std::string Padded(std::string text, std::size_t width, bool right) {
@@ -100,7 +92,7 @@ std::string Padded(std::string text, std::size_t width, bool right) {
 
 }  // namespace
 
-std::string WorksheetUsage(WorksheetAnalysis analysis) {
+std::string WorksheetUsage(Analysis analysis) {
     const AnalysisInfo info = Info(analysis);
     std::string usage = "usage: quorvex-calc " + std::string(info.name) + " FILE";
     if (info.takesRate)
@@ -114,7 +106,7 @@ std::string WorksheetUsage(WorksheetAnalysis analysis) {
         if (info.takesRate)
             usage += "  --rate PERCENT    the annual rate to discount at: 10 is 10 %\n";
         usage += kPeriodOptionsUsage;
-        if (analysis == WorksheetAnalysis::Payback)
+        if (analysis == Analysis::Payback)
             usage +=
                 "  --format table|csv\n"
                 "                    the table as the window shows it (table), or\n"
@@ -123,34 +115,30 @@ std::string WorksheetUsage(WorksheetAnalysis analysis) {
     return usage;
 }
 
-std::string WorksheetCommand(WorksheetAnalysis analysis, std::span<const std::string> args) {
+std::string WorksheetCommand(Analysis analysis, std::span<const std::string> args) {
     const AnalysisInfo info = Info(analysis);
     const Arguments line(args, Options(analysis, info));
     const PeriodChoice period = ReadPeriodOptions(line);
     // The rate is read before the file, as the panel reads its fields first.
     const double rate = info.takesRate ? RatePerPeriod(line, period.periodsPerYear) : 0;
     const std::vector<cashflow::WorksheetRow> rows = ReadFileRows(line);
+    // The payback table's format is read before anything is worked out.
+    const OutputFormat format =
+        analysis == Analysis::Payback ? ReadFormatOption(line) : OutputFormat::Table;
 
-    switch (analysis) {
-        case WorksheetAnalysis::Irr:
-            return IrrLine(cashflow::ReadWorksheet(rows), period.periodsPerYear) + "\n";
-        case WorksheetAnalysis::Npv:
-            return cashflow::PresentValueLine(
-                       cashflow::NetPresentValue(cashflow::ReadWorksheet(rows), rate)) +
-                   "\n";
-        case WorksheetAnalysis::Fv:
-            return cashflow::FutureValueLine(
-                       cashflow::FutureValue(cashflow::ReadWorksheet(rows), rate)) +
-                   "\n";
-        case WorksheetAnalysis::Total:
-            return cashflow::UndiscountedTotalLine(cashflow::UndiscountedTotal(rows)) + "\n";
-        case WorksheetAnalysis::Payback:
-            break;
+    const cashflow::AnalysisResult result =
+        cashflow::RunAnalysis(analysis, {rows, rate, period.term, period.periodsPerYear});
+    // Where the window shows a failure and then the zero answer, the command
+    // fails: a script gets no figure that was not worked out.
+    if (result.failure)
+        throw CalcError(*result.failure);
+    if (result.needBothSigns)
+        throw Failure(std::string(cashflow::kNeedBothSignsText));
+    if (result.payback) {
+        return format == OutputFormat::Csv ? cashflow::PaybackCsvText(*result.payback)
+                                           : PaybackTableText(*result.payback);
     }
-    const OutputFormat format = ReadFormatOption(line);
-    const cashflow::PaybackTable table =
-        cashflow::Payback(rows, rate, tvm::UnitSingular(period.unitLabel));
-    return format == OutputFormat::Csv ? cashflow::PaybackCsvText(table) : PaybackTableText(table);
+    return result.line.value_or(std::string()) + "\n";
 }
 
 std::string PaybackTableText(const cashflow::PaybackTable& table) {

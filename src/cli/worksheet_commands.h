@@ -9,21 +9,19 @@
 #include <span>
 #include <string>
 
+#include "cashflow/analysis.h"
 #include "cashflow/payback_table.h"
 
 namespace quorvex::cli {
 
-// The worksheet panel's analysis buttons.
-enum class WorksheetAnalysis { Irr, Npv, Fv, Total, Payback };
-
 // The usage text of the analysis's --help.
-std::string WorksheetUsage(WorksheetAnalysis analysis);
+std::string WorksheetUsage(cashflow::Analysis analysis);
 
 // The result line (or the payback table) and a line break. Throws UsageError for
 // a line it cannot read, Failure for a file it cannot read or flows without both
 // signs for IRR, and CalcError when the worksheet or the answer cannot be
 // computed.
-std::string WorksheetCommand(WorksheetAnalysis analysis, std::span<const std::string> args);
+std::string WorksheetCommand(cashflow::Analysis analysis, std::span<const std::string> args);
 
 // The payback table as lines of text: the headings, then a line per period with
 // the period left-aligned and the cumulative value right-aligned beneath

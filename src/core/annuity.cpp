@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calc_error.h"
+#include "core/log_rate_root.h"
 
 namespace quorvex {
 
@@ -190,40 +191,25 @@ private:
 // The range of y searched: from a rate a few units in the last place above -100 %
 // to one near the largest double.
 constexpr double kLowestY = -36.0;
-constexpr double kHighestY = 700.0;
+constexpr double kHighestY = kHighestLogRate;
 constexpr int kMaxRefineSteps = 300;
 
 bool Negative(const RateEquation::Point& p) {
     return p.value < 0.0;
 }
 
-// The root between two points of opposite sign: Newton's method kept inside the
-// bracket, with a bisection wherever a Newton step would leave it or fails to halve
-// the step before last, so it converges whatever the shape of the curve.
+// The root between two points of opposite sign, by the program's one rate
+// search (log_rate_root.h) with the slopes the equation gives.
 double Refine(const RateEquation& equation, RateEquation::Point a, RateEquation::Point b) {
-    RateEquation::Point low = a.y < b.y ? a : b;
-    RateEquation::Point high = a.y < b.y ? b : a;
-    RateEquation::Point current = std::fabs(a.value) < std::fabs(b.value) ? a : b;
-    double lastStep = high.y - low.y;
-    double stepBefore = lastStep;
-    for (int i = 0; i < kMaxRefineSteps; ++i) {
-        const double newton = current.y - current.value / current.slope;
-        const bool newtonFits = newton > low.y && newton < high.y &&
-                                std::fabs(newton - current.y) < 0.5 * std::fabs(stepBefore);
-        const double next = newtonFits ? newton : low.y + 0.5 * (high.y - low.y);
-        stepBefore = lastStep;
-        lastStep = next - current.y;
-        if (std::fabs(lastStep) <= 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(next) ||
-            std::fabs(lastStep) < std::numeric_limits<double>::min()) {
-            return next;
-        }
-        current = equation.At(next);
-        if (current.value == 0.0) {
-            return current.y;
-        }
-        (Negative(current) == Negative(low) ? low : high) = current;
+    const auto point = [](const RateEquation::Point& p) {
+        return LogRatePoint{p.y, p.value, p.slope};
+    };
+    const std::optional<double> root = RefineLogRateRoot(
+        [&](double y) { return point(equation.At(y)); }, point(a), point(b), kMaxRefineSteps);
+    if (!root) {
+        Fail(kNoRate);
     }
-    Fail(kNoRate);
+    return *root;
 }
 
 // The turning point of the present value between two points where it runs in

@@ -8,6 +8,7 @@
 #include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "core/rate_cap.h"
 
 namespace quorvex::tvm {
 
@@ -20,14 +21,6 @@ namespace {
 
 // Starting guess of the rate search, per period.
 constexpr double kRateGuess = 0.1;
-// Nominal annual rates above this (300 %) are shown as a prompt to check the
-// figures rather than as a rate.
-constexpr double kHighestPlausibleRate = 3.0;
-
-// Empty means a text of length zero; blanks are text, which then fails to read.
-double FieldValue(const std::string& text) {
-    return text.empty() ? 0.0 : NumberFromText(text);
-}
 
 int TimingType(const SolverInputs& in) {
     return static_cast<int>(in.timing);
@@ -101,8 +94,8 @@ SolveResult SolveRate(const SolverInputs& in) {
     }
     const double annual = perPeriod * in.periodsPerYear;
     // Only the upper side is checked: a negative rate of any size is a rate.
-    if (annual > kHighestPlausibleRate) {
-        return {"Check input.  " + FormatValue(annual, "Percent") + "+"};
+    if (AboveRateCap(annual)) {
+        return {CheckInputLine(FormatValue(annual, "Percent"))};
     }
     return {"Rate = " + FormatValue(annual, "Percent") + " per annum"};
 }
@@ -119,7 +112,7 @@ SolveResult SolveFutureValue(const SolverInputs& in) {
     return {"Future value = " + FormatValue(x, "Currency")};
 }
 
-SolveResult SolvePeriods(const SolverInputs& in, std::string_view unitLabel) {
+SolveResult SolvePeriods(const SolverInputs& in, Term term) {
     const double x =
         NPER(in.ratePerPeriod, in.payment, in.presentValue, in.futureValue, TimingType(in));
     // A negative count means the flows point the wrong way (a balance that grows
@@ -128,13 +121,13 @@ SolveResult SolvePeriods(const SolverInputs& in, std::string_view unitLabel) {
         return {"Review input."};
     }
     // Not rounded to whole periods.
-    return {"Periods = " + FormatValue(x, "Standard") + " " + UnitPlural(unitLabel)};
+    return {"Periods = " + FormatValue(x, "Standard") + " " + UnitPlural(UnitLabel(term))};
 }
 
-SolveResult SolvePayment(const SolverInputs& in, std::string_view unitLabel) {
+SolveResult SolvePayment(const SolverInputs& in, Term term) {
     const double x =
         -PMT(in.ratePerPeriod, in.periods, in.presentValue, in.futureValue, TimingType(in));
-    return {"Payment per " + UnitSingular(unitLabel) + " = " + FormatValue(x, "Currency")};
+    return {"Payment per " + UnitSingular(UnitLabel(term)) + " = " + FormatValue(x, "Currency")};
 }
 
 }  // namespace
@@ -145,19 +138,22 @@ SolverInputs ReadSolverFields(const SolverFieldTexts& fields, int periodsPerYear
     in.timing = timing;
     in.periodsPerYear = periodsPerYear;
     // Read in field order, so an unreadable field is reported before later ones.
-    in.ratePerPeriod = FieldValue(fields[0]) / periodsPerYear / percentScale;
-    in.presentValue = FieldValue(fields[1]);
-    const double futureValue = FieldValue(fields[2]);
+    in.ratePerPeriod = SolverFieldValue(fields[0]) / periodsPerYear / percentScale;
+    in.presentValue = SolverFieldValue(fields[1]);
+    const double futureValue = SolverFieldValue(fields[2]);
     in.futureValue = in.presentValue != 0 ? -futureValue : futureValue;
-    in.periods = FieldValue(fields[3]);
-    const double payment = FieldValue(fields[4]);
+    in.periods = SolverFieldValue(fields[3]);
+    const double payment = SolverFieldValue(fields[4]);
     in.payment = in.presentValue != 0 || in.futureValue != 0 ? -payment : payment;
-    // The worksheet's rate is always a percentage.
-    in.worksheetRatePerPeriod = FieldValue(fields[5]) / periodsPerYear / 100;
     return in;
 }
 
-SolveResult Solve(SolveFor target, const SolverInputs& inputs, std::string_view unitLabel) {
+// Empty means a text of length zero; blanks are text, which then fails to read.
+double SolverFieldValue(const std::string& text) {
+    return text.empty() ? 0.0 : NumberFromText(text);
+}
+
+SolveResult Solve(SolveFor target, const SolverInputs& inputs, Term term) {
     switch (target) {
         case SolveFor::Rate:
             return SolveRate(inputs);
@@ -166,11 +162,11 @@ SolveResult Solve(SolveFor target, const SolverInputs& inputs, std::string_view 
         case SolveFor::FutureValue:
             return SolveFutureValue(inputs);
         case SolveFor::Periods:
-            return SolvePeriods(inputs, unitLabel);
+            return SolvePeriods(inputs, term);
         case SolveFor::Payment:
             break;
     }
-    return SolvePayment(inputs, unitLabel);
+    return SolvePayment(inputs, term);
 }
 
 }  // namespace quorvex::tvm

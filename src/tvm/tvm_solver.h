@@ -19,21 +19,20 @@
 namespace quorvex::tvm {
 
 // The fields in order: 0 annual rate in percent, 1 present value, 2 future
-// value, 3 periods, 4 payment, 5 the worksheet's annual rate in percent.
-using SolverFieldTexts = std::array<std::string, 6>;
+// value, 3 periods, 4 payment.
+using SolverFieldTexts = std::array<std::string, 5>;
 
 struct SolverInputs {
-    double ratePerPeriod = 0;           // annual % / periods per year / percent scale
-    double presentValue = 0;            // as typed
-    double futureValue = 0;             // signed by the rule above
-    double periods = 0;                 // as typed, maybe fractional
-    double payment = 0;                 // signed by the rule above
-    double worksheetRatePerPeriod = 0;  // worksheet annual % / periods per year / 100
+    double ratePerPeriod = 0;  // annual % / periods per year / percent scale
+    double presentValue = 0;   // as typed
+    double futureValue = 0;    // signed by the rule above
+    double periods = 0;        // as typed, maybe fractional
+    double payment = 0;        // signed by the rule above
     Timing timing = Timing::Arrear;
     int periodsPerYear = 12;  // what the rates were divided by
 };
 
-// Reads the six field texts. An empty text (length zero) reads as 0; any other
+// Reads the five field texts. An empty text (length zero) reads as 0; any other
 // text must be a whole number as NumberFromText reads it, so a lone blank, "."
 // or "-" throws CalcError, for the first such field in field order.
 SolverInputs ReadSolverFields(const SolverFieldTexts& fields, int periodsPerYear, Timing timing,
@@ -58,8 +57,8 @@ extern const std::string_view kFractionsOfPeriodsText;
 extern const std::string_view kAnyRateText;
 extern const std::string_view kNoRateText;
 
-// Solves for one figure. unitLabel is the caption beside the periods field
-// ("Months"), from which the periods and payment lines take their unit words.
+// Solves for one figure over periods of the given term, from which the periods
+// and payment lines take their unit words ("months", "Month").
 // Lines: "Rate = 12.00% per annum", "Check input.  350.00%+" (a nominal rate above
 // 300 %), "Present value = $9,007.35", "Future value = $16,387.93",
 // "Periods = 12.00 months", "Review input." (a negative number of periods),
@@ -68,6 +67,10 @@ extern const std::string_view kNoRateText;
 // or fall on one day and balance (any rate fits, kAnyRateText), or no rate
 // above -100 % per period satisfies them (kNoRateText). A rate is shown only
 // where it satisfies the identity.
-SolveResult Solve(SolveFor target, const SolverInputs& inputs, std::string_view unitLabel);
+SolveResult Solve(SolveFor target, const SolverInputs& inputs, Term term);
+
+// A field's figure as the solver reads it: a text of length zero is 0, any
+// other text must be a number as NumberFromText reads it (CalcError if not).
+double SolverFieldValue(const std::string& text);
 
 }  // namespace quorvex::tvm

@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include "widgets/control_names.h"
@@ -49,7 +49,7 @@ void SetTextColour(QWidget* control, const QColor& colour) {
     control->setPalette(palette);
 }
 
-void SetGridRowHeight(QTableWidget* grid, int twips) {
+void SetGridRowHeight(QTableView* grid, int twips) {
     const int pixels = TwipsToPixels(twips);
     QHeaderView* rows = grid->verticalHeader();
     rows->hide();

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 
 namespace quorvex {
@@ -37,7 +37,7 @@ void SetTextColour(QWidget* control, const QColor& colour);
 
 // A grid of fixed row height in twips, heading row included, without the row
 // numbers at its left.
-void SetGridRowHeight(QTableWidget* grid, int twips);
+void SetGridRowHeight(QTableView* grid, int twips);
 
 // A working panel of a window: named, the light grey face and a dark blue caption.
 void StylePanel(QGroupBox* panel, const QString& name);

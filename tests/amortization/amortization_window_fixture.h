@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -58,7 +58,7 @@ protected:
 
     // Clicks a cell of the subsequent-terms table: row 1 to 6, column 0 to 2.
     void ClickTermCell(int row, int column) {
-        QTableWidget* table = window->termsTable();
+        QTableView* table = window->termsTable();
         const QRect cell = table->visualRect(table->model()->index(row - 1, column));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     }

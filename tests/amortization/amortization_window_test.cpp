@@ -35,8 +35,8 @@ TEST_F(AmortizationWindowTest, StartsEmptyWithEndOfPeriodMonthlyAndTheFirstCellS
     EXPECT_TRUE(window->termOption(TermKind::Monthly)->isChecked());
     EXPECT_TRUE(window->calcButton(CalcButton::Rate)->isEnabled());
     EXPECT_EQ(window->fieldCaption(LoanField::Payments)->text(), "Months");
-    EXPECT_EQ(window->termsTable()->currentRow(), 0);
-    EXPECT_EQ(window->termsTable()->currentColumn(), 0);
+    EXPECT_EQ(window->termsTable()->currentIndex().row(), 0);
+    EXPECT_EQ(window->termsTable()->currentIndex().column(), 0);
     EXPECT_TRUE(window->residualBox()->text().isEmpty());
     EXPECT_TRUE(window->tipLine()->text().isEmpty());
     // Centred across the screen, level with the main window's top.
@@ -239,8 +239,8 @@ TEST_P(CalcButtonOf, WritesItsAnswerAndTheResidual) {
     EXPECT_EQ(window->residualBox()->text(), QString::fromLatin1(c.residual));
     EXPECT_TRUE(platform.messages.empty());
     // The table's first cell is selected after a solve.
-    EXPECT_EQ(window->termsTable()->currentRow(), 0);
-    EXPECT_EQ(window->termsTable()->currentColumn(), 0);
+    EXPECT_EQ(window->termsTable()->currentIndex().row(), 0);
+    EXPECT_EQ(window->termsTable()->currentIndex().column(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -319,6 +319,11 @@ TEST_F(AmortizationWindowTest, TheTableIsEditedThroughTheEntryBox) {
     ClickTermCell(2, 0);
     EXPECT_EQ(window->termEntryBox()->text(), "36");
     EXPECT_EQ(window->TermCell(2, 1), "7.25");
+    // The loan the commands read holds what the table shows.
+    const amortization::SubsequentTerm& second = window->CurrentLoan().terms[1];
+    EXPECT_EQ(second.payments, "36");
+    EXPECT_EQ(second.rate, "7.25");
+    EXPECT_EQ(second.payment, "");
     // Moving with the arrow keys shows the new cell too, so typing never
     // carries one cell's text into another.
     window->termsTable()->setFocus();
@@ -342,8 +347,8 @@ TEST_F(AmortizationWindowTest, ClearEmptiesTheWindowButKeepsTheOptions) {
         for (int column = 0; column < 3; ++column)
             EXPECT_TRUE(window->TermCell(row, column).isEmpty()) << row << "," << column;
     }
-    EXPECT_EQ(window->termsTable()->currentRow(), 0);
-    EXPECT_EQ(window->termsTable()->currentColumn(), 0);
+    EXPECT_EQ(window->termsTable()->currentIndex().row(), 0);
+    EXPECT_EQ(window->termsTable()->currentIndex().column(), 0);
     EXPECT_TRUE(window->termEntryBox()->text().isEmpty());
     EXPECT_TRUE(window->residualBox()->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), Field(LoanField::Principal));

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <memory>
 
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
@@ -332,13 +332,13 @@ TEST_F(CommandsTest, ResultBoxPassesTypingToTheEntry) {
 }
 
 TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
-    window->mathPanel()->paybackTable()->show();
+    window->paybackView()->show();
     Field(SolverField::Rate)->setFocus();
     EntryBox()->setFocus();
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Instructions"))->text(),
               "Available functions are: \r\n       +  -  *  x  %  /  ^  R.\r\n'Percentages' are "
               "entered in full, e.g. 10% for ten percent (not 0.10%).");
-    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
+    EXPECT_FALSE(window->paybackView()->isVisible());
     EXPECT_EQ(window->lastField(), EntryBox());
 }
 
@@ -358,7 +358,7 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     sheet.InsertRow();
     TypeInto(sheet.rateField(), QStringLiteral("10"));
     QTest::mouseClick(sheet.analysisButton(Analysis::Payback), Qt::LeftButton);
-    ASSERT_TRUE(window->mathPanel()->paybackTable()->isVisible());
+    ASSERT_TRUE(window->paybackView()->isVisible());
 
     Edit().clear->trigger();
     EXPECT_TRUE(Tape().isEmpty());
@@ -381,7 +381,7 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     EXPECT_EQ(sheet.scrollBar()->value(), 0);
     EXPECT_EQ(sheet.periodLabel()->text(), "Period 0");
     EXPECT_TRUE(sheet.entryLine()->text().isEmpty());
-    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
+    EXPECT_FALSE(window->paybackView()->isVisible());
     EXPECT_FALSE(window->fileMenu().saveAs->isEnabled());
     EXPECT_TRUE(EntryBox()->hasFocus());
     EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());

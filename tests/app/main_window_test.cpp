@@ -9,9 +9,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSet>
-#include <QTableWidget>
+#include <QTableView>
 #include <vector>
 
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, PanelsStandInTheirArrangement) {
         EXPECT_EQ(frame->title(), caption);
         EXPECT_EQ(frame->isVisible(), frame != options.daysFrame()) << caption;
     }
-    EXPECT_FALSE(window->mathPanel()->paybackTable()->isVisible());
+    EXPECT_FALSE(window->paybackView()->isVisible());
 }
 
 TEST_F(MainWindowTest, CaptionsAndInitialStates) {
@@ -200,18 +201,21 @@ TEST_F(MainWindowTest, CaptionsAndInitialStates) {
 }
 
 TEST_F(MainWindowTest, WorksheetGridSetUp) {
-    const QTableWidget* grid = window->worksheetPanel()->grid();
-    EXPECT_EQ(grid->rowCount() + 1, 103);  // the heading row is the header
-    EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Amount");
-    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "x");
+    const WorksheetPanel& sheet = *window->worksheetPanel();
+    const QTableView* grid = sheet.grid();
+    // The heading row is the header; the session holds the data rows.
+    EXPECT_EQ(sheet.session().RowCount() + 1, 103);
+    EXPECT_EQ(grid->model()->rowCount() + 1, 103);
+    EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "Amount");
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal).toString(), "x");
     EXPECT_EQ(grid->columnWidth(0), TwipsToPixels(1440));
     EXPECT_EQ(grid->columnWidth(1), TwipsToPixels(480));
-    EXPECT_EQ(grid->currentRow(), 0);
-    EXPECT_EQ(grid->currentColumn(), 0);
-    const QScrollBar* scroll = window->worksheetPanel()->scrollBar();
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    EXPECT_EQ(grid->currentIndex().column(), 0);
+    const QScrollBar* scroll = sheet.scrollBar();
     EXPECT_EQ(scroll->maximum(), 103);
     EXPECT_EQ(scroll->pageStep(), 4);
-    const QTableWidget* payback = window->mathPanel()->paybackTable();
+    const PaybackView* payback = window->paybackView();
     EXPECT_EQ(payback->columnWidth(0), TwipsToPixels(540));
     EXPECT_EQ(payback->columnWidth(1), TwipsToPixels(1080));
 }

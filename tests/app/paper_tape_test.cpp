@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTableWidget>
 
+#include "cashflow/ui/payback_view.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
 
@@ -16,11 +16,16 @@ class PaperTapeTest : public MainWindowTest {
 protected:
     QLineEdit* EntryBox() const { return window->mathPanel()->entryBox(); }
     QString Result() const { return window->mathPanel()->resultBox()->text(); }
+    // The tape on screen, which must show the session's lines.
     QStringList Tape() const {
         QStringList lines;
         const QListWidget* tape = window->mathPanel()->tapeList();
         for (int i = 0; i < tape->count(); ++i)
             lines << tape->item(i)->text();
+        QStringList held;
+        for (const std::string& line : window->mathPanel()->session().Lines())
+            held << QString::fromStdString(line);
+        EXPECT_EQ(lines, held);
         return lines;
     }
     void Type(const QString& keys) { QTest::keyClicks(EntryBox(), keys); }
@@ -68,7 +73,7 @@ TEST_F(PaperTapeTest, AFailedEntryKeepsTheRunningTotal) {
 }
 
 TEST_F(PaperTapeTest, ADoubleClickAnywhereOnThePaybackTablePutsItAway) {
-    QTableWidget* payback = window->mathPanel()->paybackTable();
+    PaybackView* payback = window->paybackView();
     for (QWidget* part : {payback->viewport(), payback->horizontalHeader()->viewport()}) {
         payback->show();
         QTest::mouseDClick(part, Qt::LeftButton, {}, {part->width() - 3, part->height() - 3});

@@ -30,20 +30,6 @@ namespace {
 
 const QString kHelpFile = QStringLiteral("/program/quorvex.hlp");
 
-Analysis AnalysisOf(WorksheetButton button) {
-    switch (button) {
-        case WorksheetButton::Irr:
-            return Analysis::Irr;
-        case WorksheetButton::Npv:
-            return Analysis::Npv;
-        case WorksheetButton::Fv:
-            return Analysis::Fv;
-        case WorksheetButton::Total:
-            break;
-    }
-    return Analysis::Total;
-}
-
 class WorkedExampleInTheWindow : public MainWindowTest,
                                  public ::testing::WithParamInterface<WorkedExample> {
 protected:
@@ -85,7 +71,7 @@ protected:
         Click(window->worksheetPanel()->entryLine());
         if (*in.rate != '\0')
             Type(window->worksheetPanel()->rateField(), in.rate);
-        QPushButton* button = window->worksheetPanel()->analysisButton(AnalysisOf(in.button));
+        QPushButton* button = window->worksheetPanel()->analysisButton(in.analysis);
         EXPECT_TRUE(button->isEnabled());
         Click(button);
         return ResultBoxLine();

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "case_names.h"
 #include "cashflow/ui/worksheet_file_commands.h"

@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
 
+#include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "csv_reader.h"
 #include "main_window_fixture.h"
 #include "save_failure.h"
+#include "tvm/ui/cash_flow_panel.h"
+#include "tvm/ui/period_options.h"
 #include "widgets/text_file_save.h"
 
 namespace quorvex::testing {
@@ -22,7 +24,12 @@ class WorksheetTest : public MainWindowTest {
 protected:
     WorksheetPanel& Sheet() const { return *window->worksheetPanel(); }
     QLineEdit* Entry() const { return Sheet().entryLine(); }
-    QString Result() const { return Control<ResultBox>(QStringLiteral("Resultbox"))->text(); }
+    QString Result() const { return window->cashFlowPanel()->resultBox()->text(); }
+    PaybackView* Payback() const { return window->paybackView(); }
+    void TypeRate(const QString& rate) {
+        Sheet().rateField()->setFocus();
+        QTest::keyClicks(Sheet().rateField(), rate);
+    }
     void Key(Qt::Key key) { QTest::keyClick(Entry(), key); }
     // Types each entry into the current cell and presses Enter after it.
     void EnterAll(const QStringList& entries) {
@@ -41,11 +48,12 @@ protected:
         Sheet().MoveTo(2, 1);
         QTest::keyClicks(Entry(), count);
         if (!rate.isEmpty())
-            TypeInto(QStringLiteral("Field(5)"), rate);
+            TypeRate(rate);
     }
-    void ChooseAnnual() {
-        QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
+    void Choose(tvm::Term term) {
+        QTest::mouseClick(window->periodOptions().termOption(term), Qt::LeftButton);
     }
+    void ChooseAnnual() { Choose(tvm::Term::Annual); }
 };
 
 TEST_F(WorksheetTest, TypedAmountsAreStoredGrouped) {
@@ -55,7 +63,7 @@ TEST_F(WorksheetTest, TypedAmountsAreStoredGrouped) {
     EXPECT_EQ(Sheet().CellText(1, 0), "1,500.00");
     Key(Qt::Key_Return);
     EXPECT_EQ(Sheet().CurrentRow(), 2);
-    EXPECT_EQ(Control<QLabel>(QStringLiteral("Periodbox"))->text(), "Period 1");
+    EXPECT_EQ(Sheet().periodLabel()->text(), "Period 1");
     QTest::keyClicks(Entry(), QStringLiteral("-"));
     EXPECT_EQ(Sheet().CellText(2, 0), "-");
     // Letters never reach the cell; the count column refuses a minus.
@@ -72,8 +80,8 @@ TEST_F(WorksheetTest, FirstFocusEnablesTheAnalyses) {
     for (Analysis analysis : {Analysis::Irr, Analysis::Total, Analysis::Payback})
         EXPECT_TRUE(Button(analysis)->isEnabled()) << int(analysis);
     EXPECT_FALSE(Button(Analysis::Npv)->isEnabled());  // no rate yet
-    EXPECT_TRUE(Control(QStringLiteral("Gridbutton(0)"))->isEnabled());
-    TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
+    EXPECT_TRUE(Sheet().insertRowButton()->isEnabled());
+    TypeRate(QStringLiteral("10"));
     EXPECT_TRUE(Button(Analysis::Npv)->isEnabled());
     EXPECT_TRUE(Button(Analysis::Fv)->isEnabled());
 }
@@ -176,7 +184,7 @@ TEST_F(WorksheetTest, AnalysesGiveTheKnownAnswers) {
     EXPECT_EQ(Sheet().CurrentColumn(), 1);
     EXPECT_TRUE(platform.messages.empty());
 
-    QTest::mouseClick(Control(QStringLiteral("Termsoption(3)")), Qt::LeftButton);
+    Choose(tvm::Term::Monthly);
     Press(Analysis::Irr);
     EXPECT_EQ(Result(), "IRR = 92.57% per annum");
 }
@@ -185,13 +193,17 @@ TEST_F(WorksheetTest, PaybackTableShowsOverTheTape) {
     ChooseAnnual();
     Fill(QStringLiteral("400"), QStringLiteral("4"), QStringLiteral("10"));
     Press(Analysis::Payback);
-    auto* table = Control<QTableWidget>(QStringLiteral("PBGrid"));
+    PaybackView* table = Payback();
     EXPECT_TRUE(table->isVisible());
-    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Year");
-    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "     CumPV");
+    const QAbstractItemModel& shown = *table->model();
+    EXPECT_EQ(shown.headerData(0, Qt::Horizontal).toString(), "Year");
+    EXPECT_EQ(shown.headerData(1, Qt::Horizontal).toString(), "     CumPV");
+    EXPECT_EQ(shown.index(1, 1).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
     QStringList values;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        values << table->item(row, 0)->text() + ":" + table->item(row, 1)->text();
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        values << shown.index(row, 0).data().toString() + ":" +
+                      shown.index(row, 1).data().toString();
     }
     EXPECT_EQ(values, (QStringList{"0:-1000", "1:-636", "2:-306", "3:-5", "4:268"}));
     EXPECT_EQ(platform.busyPointerLog, (std::vector<bool>{true, false}));
@@ -240,8 +252,8 @@ TEST_F(WorksheetTest, PaybackWithoutARateAsksForOne) {
     Press(Analysis::Payback);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Enter Interest Rate.");
-    EXPECT_EQ(QApplication::focusWidget(), Control(QStringLiteral("Field(5)")));
-    EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Sheet().rateField());
+    EXPECT_FALSE(Payback()->isVisible());
 }
 
 TEST_F(WorksheetTest, OneSignOnlyAsksForBoth) {
@@ -269,7 +281,7 @@ TEST_F(WorksheetTest, TooManyRowsForTheFlowTable) {
     EnterAll({QStringLiteral("-1000"), QStringLiteral("300")});
     for (int i = 0; i < 3; ++i)
         Sheet().InsertRow();  // 105 data rows
-    TypeInto(QStringLiteral("Field(5)"), QStringLiteral("10"));
+    TypeRate(QStringLiteral("10"));
     Press(Analysis::Npv);
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(Result(), "Present value = $0.00");
@@ -281,8 +293,48 @@ TEST_F(WorksheetTest, HugeRepeatCountIsRefusedNotListed) {
     Fill(QStringLiteral("400"), QStringLiteral("99999999"), QStringLiteral("10"));
     Press(Analysis::Payback);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_FALSE(Control(QStringLiteral("PBGrid"))->isVisible());
+    EXPECT_FALSE(Payback()->isVisible());
     EXPECT_EQ(platform.busyPointerLog, (std::vector<bool>{true, false}));
+}
+
+// The worksheet's rate is read with the solver's fields at every command: a
+// rate that is no number stops the solve buttons as well as the analyses,
+// with the reading's description and nothing written.
+TEST_F(WorksheetTest, UnreadableRateStopsSolverAndAnalyses) {
+    EnterAll({QStringLiteral("-1000"), QStringLiteral("300")});
+    TypeRate(QStringLiteral("1.2.3"));
+    CashFlowPanel& cashFlow = *window->cashFlowPanel();
+    for (const auto& [field, text] :
+         {std::pair{SolverField::Rate, "12"}, std::pair{SolverField::PresentValue, "10000"},
+          std::pair{SolverField::Periods, "12"}}) {
+        cashFlow.field(field)->setFocus();
+        QTest::keyClicks(cashFlow.field(field), QString::fromLatin1(text));
+    }
+    QTest::mouseClick(cashFlow.solveButton(SolverField::Payment), Qt::LeftButton);
+    Press(Analysis::Npv);
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const ShownMessage& shown : platform.messages) {
+        EXPECT_TRUE(shown.text.contains("\"1.2.3\"")) << shown.text.toStdString();
+        EXPECT_EQ(shown.icon, MessageIcon::None);
+    }
+    EXPECT_EQ(Result(), "");
+}
+
+// The grid shows the session: what the entry line writes is in the session's
+// rows, and rows inserted in the session show at once.
+TEST_F(WorksheetTest, GridShowsTheSessionRows) {
+    EnterAll({QStringLiteral("1000"), QStringLiteral("250")});
+    const cashflow::WorksheetSession& session = Sheet().session();
+    EXPECT_EQ(session.Rows()[0].amount, "1,000.00");
+    EXPECT_EQ(session.Rows()[1].amount, "250.00");
+    const QAbstractItemModel& grid = *Sheet().grid()->model();
+    EXPECT_EQ(grid.index(1, 0).data().toString(), "250.00");
+    Sheet().MoveTo(2, 0);
+    Sheet().InsertRow();
+    EXPECT_EQ(grid.rowCount(), session.RowCount());
+    EXPECT_EQ(grid.index(2, 0).data().toString(), "250.00");
+    TypeRate(QStringLiteral("8"));
+    EXPECT_EQ(session.RateText(), "8");
 }
 
 }  // namespace

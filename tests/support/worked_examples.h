@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "amortization/loan.h"
+#include "cashflow/analysis.h"
 #include "cashflow/worksheet.h"
 #include "tvm/period_conventions.h"
 #include "tvm/tvm_solver.h"
@@ -28,9 +29,6 @@ struct CashFlowInputs {
     tvm::SolveFor solve = tvm::SolveFor::Payment;
 };
 
-// The worksheet panel's analysis buttons, in the panel's order.
-enum class WorksheetButton { Irr, Npv, Fv, Total };
-
 // The worksheet panel: `file` saved as a worksheet file, which the command reads
 // and the window opens through File, Open; then the term, the rate field and the
 // analysis button.
@@ -38,7 +36,7 @@ struct WorksheetInputs {
     std::vector<cashflow::WorksheetRow> file;
     tvm::Term term = tvm::Term::Monthly;
     const char* rate = "";  // "" stays empty
-    WorksheetButton button = WorksheetButton::Irr;
+    cashflow::Analysis analysis = cashflow::Analysis::Irr;
 };
 
 // The date window's two boxes; then Calculate.
@@ -157,32 +155,32 @@ inline const std::vector<WorkedExample>& WorkedExamples() {
          "Future value = $1,106.70"},
         {"irr yearly",
          {"irr", kWorksheetFileArgument, "--terms", "annual"},
-         WorksheetInputs{kOutlayThenReturns, Term::Annual, "", WorksheetButton::Irr},
+         WorksheetInputs{kOutlayThenReturns, Term::Annual, "", cashflow::Analysis::Irr},
          0,
          "IRR = 7.71% per annum"},
         {"irr monthly by default",
          {"irr", kWorksheetFileArgument},
-         WorksheetInputs{kOutlayThenReturns, Term::Monthly, "", WorksheetButton::Irr},
+         WorksheetInputs{kOutlayThenReturns, Term::Monthly, "", cashflow::Analysis::Irr},
          0,
          "IRR = 92.57% per annum"},
         {"npv below zero",
          {"npv", kWorksheetFileArgument, "--rate", "10", "--terms", "annual"},
-         WorksheetInputs{kOutlayThenReturns, Term::Annual, "10", WorksheetButton::Npv},
+         WorksheetInputs{kOutlayThenReturns, Term::Annual, "10", cashflow::Analysis::Npv},
          0,
          "Present value = ($49.04)"},
         {"npv of mixed flows",
          {"npv", kWorksheetFileArgument, "--rate", "6", "--terms", "quarterly"},
-         WorksheetInputs{kMixedFlows, Term::Quarterly, "6", WorksheetButton::Npv},
+         WorksheetInputs{kMixedFlows, Term::Quarterly, "6", cashflow::Analysis::Npv},
          0,
          "Present value = $781.00"},
         {"fv of mixed flows",
          {"fv", kWorksheetFileArgument, "--rate", "6", "--terms", "quarterly"},
-         WorksheetInputs{kMixedFlows, Term::Quarterly, "6", WorksheetButton::Fv},
+         WorksheetInputs{kMixedFlows, Term::Quarterly, "6", cashflow::Analysis::Fv},
          0,
          "Future value = $853.97"},
         {"total of mixed flows",
          {"total", kWorksheetFileArgument},
-         WorksheetInputs{kMixedFlows, Term::Monthly, "", WorksheetButton::Total},
+         WorksheetInputs{kMixedFlows, Term::Monthly, "", cashflow::Analysis::Total},
          0,
          "Undiscounted total = $1,100.00"},
         {"days between dates",

@@ -15,7 +15,7 @@ namespace {
 using testing::ThrowsCalcError;
 using testing::ThrowsCalcErrorContaining;
 
-// Rate, PV, FV, periods, PMT as typed; the worksheet rate is left empty.
+// Rate, PV, FV, periods, PMT as typed.
 using Fields = std::array<const char*, 5>;
 
 SolveResult SolveFields(const Fields& typed, SolveFor target, Term term = Term::Monthly,
@@ -25,7 +25,7 @@ SolveResult SolveFields(const Fields& typed, SolveFor target, Term term = Term::
         texts[i] = typed[i];
     }
     const SolverInputs inputs = ReadSolverFields(texts, PeriodsPerYear(term, basis), timing);
-    return Solve(target, inputs, UnitLabel(term));
+    return Solve(target, inputs, term);
 }
 
 struct LineCase {
@@ -254,7 +254,7 @@ TEST(TvmSolver, EveryEnabledCombinationSolvesBack) {
                     }
                 }
                 const SolverInputs inputs = ReadSolverFields(texts, perYear, timing);
-                EXPECT_EQ(Solve(c.target, inputs, UnitLabel(setting.term)).line,
+                EXPECT_EQ(Solve(c.target, inputs, setting.term).line,
                           ExpectedLine(c.target, figures[target], setting.term))
                     << c.filled << " -> " << kLetters[target] << ", " << perYear
                     << " a year, timing " << static_cast<int>(timing);
@@ -295,21 +295,18 @@ TEST(ReadSolverFields, SignsAmountsByWhatIsGiven) {
 }
 
 TEST(ReadSolverFields, RatesArePerPeriodFractions) {
-    const SolverInputs in = ReadSolverFields({"12", "", "", "36", "", "6"}, 4, Timing::Advance);
+    const SolverInputs in = ReadSolverFields({"12", "", "", "36", ""}, 4, Timing::Advance);
     EXPECT_DOUBLE_EQ(in.ratePerPeriod, 0.03);
-    EXPECT_DOUBLE_EQ(in.worksheetRatePerPeriod, 0.015);
     EXPECT_EQ(in.periods, 36);
     EXPECT_EQ(in.timing, Timing::Advance);
     EXPECT_EQ(in.periodsPerYear, 4);
 
-    // The scale divides the solver's rate only; the worksheet's is a percentage.
-    const SolverInputs scaled = ReadSolverFields({"12", "", "", "", "", "6"}, 1, Timing::Arrear, 1);
+    // The scale divides the solver's rate (the worksheet's is always a percentage).
+    const SolverInputs scaled = ReadSolverFields({"12", "", "", "", ""}, 1, Timing::Arrear, 1);
     EXPECT_EQ(scaled.ratePerPeriod, 12);
-    EXPECT_DOUBLE_EQ(scaled.worksheetRatePerPeriod, 0.06);
 
     const SolverInputs empty = ReadSolverFields({}, 365, Timing::Arrear);
     EXPECT_EQ(empty.ratePerPeriod, 0);
-    EXPECT_EQ(empty.worksheetRatePerPeriod, 0);
 }
 
 TEST(ReadSolverFields, UnreadableFieldThrowsForTheFirstInOrder) {
@@ -319,12 +316,10 @@ TEST(ReadSolverFields, UnreadableFieldThrowsForTheFirstInOrder) {
     };
     const Case cases[] = {
         // Blanks are text, not an empty field: they fail to read (quoted or not).
-        {{"12", " ", "", "12", "", ""}, ""},
-        {{".", "", "", "12", "", ""}, "\".\""},
-        {{"12", "", "", "-", "", ""}, "\"-\""},
-        {{"12", "10000", "abc", "12", "x", ""}, "\"abc\""},
-        // The worksheet rate is read too, so it stops the solver buttons as well.
-        {{"12", "10000", "", "12", "", "1.2.3"}, "\"1.2.3\""},
+        {{"12", " ", "", "12", ""}, ""},
+        {{".", "", "", "12", ""}, "\".\""},
+        {{"12", "", "", "-", ""}, "\"-\""},
+        {{"12", "10000", "abc", "12", "x"}, "\"abc\""},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(ThrowsCalcErrorContaining(

@@ -12,15 +12,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <utility>
 
 #include "amortization/ui/help_key.h"
 #include "amortization/ui/schedule_window.h"
+#include "amortization/ui/subsequent_terms_model.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/edit_controller.h"
 #include "widgets/field_rules.h"
+#include "widgets/grid_cell_entry.h"
+#include "widgets/menu_shortcuts.h"
 #include "widgets/option_focus.h"
 #include "widgets/platform.h"
 #include "widgets/text_control.h"
@@ -81,13 +84,9 @@ constexpr std::array<FieldPlace, 5> kFieldColumn = {{
 // The caption of the number-of-payments field for each term kind.
 constexpr std::array<const char*, 4> kPeriodCaptions = {"Months", "Quarters", "Years", "Bi-Weeks"};
 
-// Columns of the subsequent-terms table: heading and width in twips.
-struct TermColumn {
-    const char* heading;
-    int widthTwips;
-};
-constexpr std::array<TermColumn, 3> kTermColumns = {
-    {{"No of Payments", 1440}, {"Interest Rate", 1200}, {"Payment Amount", 1440}}};
+// Widths in twips of the subsequent-terms table's columns: number of
+// payments, interest rate, payment amount.
+constexpr std::array<int, SubsequentTermsModel::kColumns> kTermColumnWidths = {1440, 1200, 1440};
 
 }  // namespace
 
@@ -209,7 +208,9 @@ void AmortizationWindow::buildSubsequentTerms() {
     PlaceTwips(termEntryBox_, 120, 270, 1440, 300);
     SetBackground(termEntryBox_, kWhite);
 
-    termsTable_ = new QTableWidget(amortization::kSubsequentTermRows, 3, termsFrame_);
+    termsTable_ = new QTableView(termsFrame_);
+    termsModel_ = new SubsequentTermsModel(this);
+    termsTable_->setModel(termsModel_);
     PlaceTwips(termsTable_, 120, 660, 4140, 1740);
     SetGridRowHeight(termsTable_, 240);
     // Cells are edited only through the entry box above the table.
@@ -221,18 +222,10 @@ void AmortizationWindow::buildSubsequentTerms() {
     termsTable_->setFont(SansFont(8.25, false));
     termsTable_->horizontalHeader()->setHighlightSections(false);
     SetBackground(termsTable_, kWhite);
-    for (int column = 0; column < 3; ++column) {
-        const TermColumn& termColumn = kTermColumns[std::size_t(column)];
-        termsTable_->setColumnWidth(column, TwipsToPixels(termColumn.widthTwips));
-        termsTable_->setHorizontalHeaderItem(
-            column, new QTableWidgetItem(QString::fromLatin1(termColumn.heading)));
-        for (int row = 0; row < amortization::kSubsequentTermRows; ++row) {
-            auto* cell = new QTableWidgetItem;
-            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            termsTable_->setItem(row, column, cell);
-        }
-    }
-    termsTable_->setCurrentCell(0, 0);
+    for (int column = 0; column < SubsequentTermsModel::kColumns; ++column)
+        termsTable_->setColumnWidth(column, TwipsToPixels(kTermColumnWidths[std::size_t(column)]));
+    termsTable_->setCurrentIndex(termsModel_->index(0, 0));
+    termEntry_ = new GridCellEntry(termEntryBox_, termsTable_);
 }
 
 void AmortizationWindow::buildBottomLine() {
@@ -370,13 +363,12 @@ void AmortizationWindow::wireCommands() {
             onTermChosen(kind);
     });
 
-    connect(termsTable_, &QTableWidget::currentCellChanged, this,
+    connect(termsTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &AmortizationWindow::showTermCell);
-    connect(termsTable_, &QTableWidget::cellClicked, this, [this] {
+    connect(termsTable_, &QTableView::clicked, this, [this] {
         showTermCell();
         termEntryBox_->setFocus(Qt::MouseFocusReason);
     });
-    connect(termEntryBox_, &QLineEdit::textChanged, this, &AmortizationWindow::onTermEntryChanged);
 
     // Paste takes figures (any text in the header) and replaces the
     // selection only. The shortcuts act on the states of the menu's last

@@ -27,12 +27,14 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace quorvex {
 
+class GridCellEntry;
 class Platform;
 class ScheduleWindow;
+class SubsequentTermsModel;
 
 class AmortizationWindow : public QMainWindow {
     Q_OBJECT
@@ -72,7 +74,9 @@ public:
     QPushButton* clearButton() const { return clearButton_; }
     QPushButton* closeButton() const { return closeButton_; }
     QLineEdit* termEntryBox() const { return termEntryBox_; }
-    QTableWidget* termsTable() const { return termsTable_; }
+    QTableView* termsTable() const { return termsTable_; }
+    // The subsequent terms as typed into the table.
+    const SubsequentTermsModel& termsModel() const { return *termsModel_; }
     QLabel* tipLine() const { return tipLine_; }
     QLabel* residualBox() const { return residualBox_; }
 
@@ -121,7 +125,6 @@ private:
     void onTermChosen(int kind);
     void selectTermCell(int row, int column);
     void showTermCell();
-    void onTermEntryChanged(const QString& text);
     void emptyTermEntry();
     void moveFocusTo(amortization::LoanField figure);
     // Runs the input check of View and Print; a failure shows its message.
@@ -135,7 +138,6 @@ private:
     QPointer<ScheduleWindow>& tableView_;
     QString helpFile_;
     int topEdge_;
-    bool showingCell_ = false;
 
     QGroupBox* dueFrame_ = nullptr;
     QGroupBox* termFrame_ = nullptr;
@@ -156,7 +158,10 @@ private:
     std::array<QPushButton*, 5> calcButtons_{};
     QGroupBox* termsFrame_ = nullptr;
     QLineEdit* termEntryBox_ = nullptr;
-    QTableWidget* termsTable_ = nullptr;
+    QTableView* termsTable_ = nullptr;
+    SubsequentTermsModel* termsModel_ = nullptr;
+    // The entry box edits the table's current cell.
+    GridCellEntry* termEntry_ = nullptr;
     QLabel* tipLine_ = nullptr;
     QLabel* residualCaption_ = nullptr;
     QLabel* residualBox_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <exception>
 
 #include "amortization/schedule.h"
@@ -15,7 +15,10 @@
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
+#include "amortization/ui/subsequent_terms_model.h"
 #include "core/dates.h"
+#include "core/number_text.h"
+#include "widgets/grid_cell_entry.h"
 #include "widgets/platform.h"
 #include "widgets/side_window.h"
 
@@ -39,12 +42,7 @@ amortization::Loan AmortizationWindow::CurrentLoan() const {
     loan.fields.rate = Text(field(LoanField::Rate));
     loan.fields.payments = Text(field(LoanField::Payments));
     loan.fields.payment = Text(field(LoanField::Payment));
-    for (int row = 1; row <= amortization::kSubsequentTermRows; ++row) {
-        amortization::SubsequentTerm& term = loan.terms.at(std::size_t(row - 1));
-        term.payments = TermCell(row, 0).toStdString();
-        term.rate = TermCell(row, 1).toStdString();
-        term.payment = TermCell(row, 2).toStdString();
-    }
+    loan.terms = termsModel_->terms();
     loan.termKind = static_cast<amortization::TermKind>(std::max(termGroup_->checkedId(), 0));
     loan.timing = timingOption(amortization::Timing::BeginningOfPeriod)->isChecked()
                       ? amortization::Timing::BeginningOfPeriod
@@ -53,8 +51,7 @@ amortization::Loan AmortizationWindow::CurrentLoan() const {
 }
 
 QString AmortizationWindow::TermCell(int row, int column) const {
-    const QTableWidgetItem* cell = termsTable_->item(row - 1, column);
-    return cell != nullptr ? cell->text() : QString();
+    return termsModel_->index(row - 1, column).data().toString();
 }
 
 void AmortizationWindow::showMessage(const amortization::Message& message) {
@@ -163,12 +160,7 @@ void AmortizationWindow::Clear() {
     for (QLineEdit* entry : fields_)
         entry->clear();
     field(LoanField::Principal)->setFocus(Qt::OtherFocusReason);
-    for (int row = 0; row < termsTable_->rowCount(); ++row) {
-        for (int column = 0; column < termsTable_->columnCount(); ++column) {
-            if (QTableWidgetItem* cell = termsTable_->item(row, column))
-                cell->setText(QString());
-        }
-    }
+    termsModel_->Clear();
     selectTermCell(1, 0);
     emptyTermEntry();
     residualBox_->clear();
@@ -178,33 +170,22 @@ void AmortizationWindow::moveFocusTo(LoanField figure) {
     field(figure)->setFocus(Qt::OtherFocusReason);
 }
 
-// The subsequent-terms table is edited through the entry box: it shows the
-// selected cell's text, and every change of its text goes into that cell.
+// The subsequent-terms table is edited through the entry box (GridCellEntry):
+// it shows the selected cell's text, and every change of its text goes into
+// that cell.
 
 void AmortizationWindow::selectTermCell(int row, int column) {
-    termsTable_->setCurrentCell(row - 1, column);
+    termsTable_->setCurrentIndex(termsModel_->index(row - 1, column));
     showTermCell();
 }
 
 void AmortizationWindow::showTermCell() {
-    const QTableWidgetItem* cell = termsTable_->currentItem();
-    showingCell_ = true;
-    termEntryBox_->setText(cell != nullptr ? cell->text() : QString());
-    showingCell_ = false;
-}
-
-void AmortizationWindow::onTermEntryChanged(const QString& text) {
-    if (showingCell_)
-        return;
-    if (QTableWidgetItem* cell = termsTable_->currentItem())
-        cell->setText(text);
+    termEntry_->ShowCurrentCell();
 }
 
 void AmortizationWindow::emptyTermEntry() {
     // Only the entry box empties; the selected cell keeps its text.
-    showingCell_ = true;
-    termEntryBox_->clear();
-    showingCell_ = false;
+    termEntry_->ClearEntryOnly();
 }
 
 }  // namespace quorvex

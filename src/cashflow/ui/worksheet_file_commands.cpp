@@ -16,12 +16,14 @@ namespace {
 
 const QString kFilter = QStringLiteral("Cash flow (*.Cal *.cal)");
 
-// The grid's texts as the file's single-byte text.
+// The worksheet's texts as the file's single-byte text.
 std::vector<cashflow::WorksheetRow> FileRows(const WorksheetPanel& worksheet) {
+    const auto latin1 = [](const std::string& text) {
+        return QString::fromStdString(text).toLatin1().toStdString();
+    };
     std::vector<cashflow::WorksheetRow> rows;
-    for (int row = 1; row < worksheet.Rows(); ++row)
-        rows.push_back({worksheet.CellText(row, 0).toLatin1().toStdString(),
-                        worksheet.CellText(row, 1).toLatin1().toStdString()});
+    for (const cashflow::WorksheetRow& row : worksheet.DataRows())
+        rows.push_back({latin1(row.amount), latin1(row.count)});
     return rows;
 }
 
@@ -69,10 +71,7 @@ void WorksheetFileCommands::Print(const QDate& today) {
     std::optional<PrintJob> job = platform_.ChoosePrinter(1);
     if (!job)
         return;
-    std::vector<cashflow::WorksheetRow> rows;
-    for (int row = 1; row < worksheet_.Rows(); ++row)
-        rows.push_back(
-            {worksheet_.CellText(row, 0).toStdString(), worksheet_.CellText(row, 1).toStdString()});
+    const std::vector<cashflow::WorksheetRow>& rows = worksheet_.DataRows();
     int printed = 0;
     try {
         // Every copy the user asked for, each a document of its own.

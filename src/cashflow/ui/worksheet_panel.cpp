@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
+#include "cashflow/ui/worksheet_table_model.h"
+#include "cashflow/worksheet_entry.h"
 #include "tvm/ui/field_entry.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
+#include "widgets/grid_cell_entry.h"
 #include "widgets/text_control.h"
 #include "widgets/twips.h"
 
@@ -38,7 +41,7 @@ void WorksheetPanel::buildEntry() {
 }
 
 void WorksheetPanel::buildGrid() {
-    grid_ = new QTableWidget(this);
+    grid_ = new QTableView(this);
     NameControl(grid_, QStringLiteral("CFGrid"));
     PlaceTwips(grid_, 120, 600, 1995, 1485);
     SetGridRowHeight(grid_, 240);
@@ -56,6 +59,19 @@ void WorksheetPanel::buildGrid() {
     grid_->setAutoScroll(false);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    model_ = new WorksheetTableModel(session_, this);
+    grid_->setModel(model_);
+
+    // The entry line edits the current cell: an amount "(250.00)" is edited as
+    // "-250.00", and what is typed is stored in the money form.
+    cellEntry_ = new GridCellEntry(
+        entryLine_, grid_,
+        {[](const QString& cell) {
+             return QString::fromStdString(cashflow::EntryTextForCell(cell.toStdString()));
+         },
+         [](const QString& entry, int column) {
+             return QString::fromStdString(cashflow::CellTextForEntry(entry.toStdString(), column));
+         }});
 
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
     NameControl(scrollBar_, QStringLiteral("VScroll1"));
@@ -113,68 +129,45 @@ void WorksheetPanel::buildAnalysisColumn() {
 
 void WorksheetPanel::SetUpGrid() {
     settingUp_ = true;
-    // The heading row is the table's header, so the data rows are one fewer.
-    grid_->setRowCount(kGridRows - 1);
-    grid_->setColumnCount(2);
-    scrollBar_->setMaximum(kGridRows);
+    scrollBar_->setMaximum(Rows());
     grid_->setColumnWidth(0, TwipsToPixels(1440));
     grid_->setColumnWidth(1, TwipsToPixels(480));
-    auto* amount = new QTableWidgetItem(QStringLiteral("Amount"));
-    amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* count = new QTableWidgetItem(QStringLiteral("x"));
-    count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid_->setHorizontalHeaderItem(0, amount);
-    grid_->setHorizontalHeaderItem(1, count);
-    grid_->setCurrentCell(0, 0);
-    entryLine_->clear();
+    grid_->setCurrentIndex(model_->index(0, 0));
+    cellEntry_->ClearEntryOnly();
     settingUp_ = false;
 }
 
 bool WorksheetPanel::HasRate() const {
-    return !rateField_->text().trimmed().isEmpty();
+    return session_.HasRate();
 }
 
 int WorksheetPanel::Rows() const {
-    return grid_->rowCount() + 1;
+    return session_.RowCount() + 1;
 }
 int WorksheetPanel::CurrentRow() const {
-    return grid_->currentRow() + 1;
+    return grid_->currentIndex().row() + 1;
 }
 int WorksheetPanel::CurrentColumn() const {
-    return std::max(grid_->currentColumn(), 0);
+    return std::max(grid_->currentIndex().column(), 0);
 }
 int WorksheetPanel::TopRow() const {
     return grid_->verticalScrollBar()->value() + 1;
 }
 
 void WorksheetPanel::MoveTo(int row, int column) {
-    grid_->setCurrentCell(row - 1, column);
+    grid_->setCurrentIndex(model_->index(modelRow(row), column));
 }
 
 QString WorksheetPanel::CellText(int row, int column) const {
-    const QTableWidgetItem* item = grid_->item(row - 1, column);
-    return item != nullptr ? item->text() : QString();
+    return model_->Cell(modelRow(row), cashflow::WorksheetColumn(column));
 }
 
 void WorksheetPanel::SetCellText(int row, int column, const QString& text) {
-    QTableWidgetItem* item = grid_->item(row - 1, column);
-    if (item == nullptr) {
-        if (text.isEmpty())
-            return;
-        item = new QTableWidgetItem;
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid_->setItem(row - 1, column, item);
-    }
-    item->setText(text);
+    model_->SetCell(modelRow(row), cashflow::WorksheetColumn(column), text);
 }
 
-std::vector<cashflow::WorksheetRow> WorksheetPanel::DataRows() const {
-    std::vector<cashflow::WorksheetRow> rows;
-    rows.reserve(std::size_t(grid_->rowCount()));
-    for (int row = 1; row < Rows(); ++row) {
-        rows.push_back({CellText(row, 0).toStdString(), CellText(row, 1).toStdString()});
-    }
-    return rows;
+void WorksheetPanel::Apply(const std::vector<cashflow::CellWrite>& writes) {
+    model_->Apply(writes);
 }
 
 }  // namespace quorvex

@@ -1,40 +1,44 @@
 #pragma once
-// The "Irregular Cash Flow" panel: the worksheet of period amounts with their
-// repeat counts, the entry line through which every cell is edited, and the
+// The "Irregular Cash Flow" panel: a view of the worksheet session (its rows
+// and its rate), the entry line through which every cell is edited, and the
 // rate field and buttons of the worksheet analyses.
 //
-// Worksheet rows are numbered from 1 as the user sees them (row 1 is period 0);
-// the grid's heading row is the table's header, so worksheet row n is table
-// row n-1, and the worksheet's row count `Rows()` counts the heading row too.
+// The panel numbers rows as the user sees them, from 1 (row 1 is period 0),
+// as the rules of Enter and the arrow keys do (worksheet_moves.h): the grid's
+// heading row counts as row 0, so `Rows()` counts it too. The session and its
+// table model number data rows from 0; `modelRow` is where the two meet.
 
 #include <QGroupBox>
 #include <array>
 #include <vector>
 
+#include "cashflow/analysis.h"
 #include "cashflow/worksheet.h"
 #include "cashflow/worksheet_moves.h"
+#include "cashflow/worksheet_session.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class QTableWidget;
+class QTableView;
 
 namespace quorvex {
 
+class GridCellEntry;
 class Platform;
+class WorksheetTableModel;
 
 // The worksheet's analyses, one button each.
-enum class Analysis { Irr, Npv, Fv, Total, Payback };
-inline constexpr std::array<Analysis, 5> kAnalyses = {Analysis::Irr, Analysis::Npv, Analysis::Fv,
-                                                      Analysis::Total, Analysis::Payback};
+using cashflow::Analysis;
+using cashflow::kAnalyses;
 
 class WorksheetPanel : public QGroupBox {
     Q_OBJECT
 
 public:
     // Rows of the grid at start, including its heading row.
-    static constexpr int kGridRows = 103;
+    static constexpr int kGridRows = cashflow::WorksheetSession::kStartRows + 1;
 
     WorksheetPanel(Platform& platform, QWidget* parent);
 
@@ -42,7 +46,10 @@ public:
     QLineEdit* entryLine() const { return entryLine_; }
     // "Period n" beside the entry line.
     QLabel* periodLabel() const { return periodLabel_; }
-    QTableWidget* grid() const { return grid_; }
+    QTableView* grid() const { return grid_; }
+    WorksheetTableModel& model() const { return *model_; }
+    // The rows and the rate the panel shows.
+    const cashflow::WorksheetSession& session() const { return session_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
     QPushButton* insertRowButton() const { return insertRowButton_; }
     QPushButton* removeRowButton() const { return removeRowButton_; }
@@ -75,7 +82,9 @@ public:
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString& text);
     // The texts of every data row, in order, for the analyses.
-    std::vector<cashflow::WorksheetRow> DataRows() const;
+    const std::vector<cashflow::WorksheetRow>& DataRows() const { return session_.Rows(); }
+    // Writes the texts an analysis filled in.
+    void Apply(const std::vector<cashflow::CellWrite>& writes);
 
     // Entry-line commands.
     void InsertRow();
@@ -112,7 +121,6 @@ private:
     void onCurrentCellChanged();
     void onSelectionChanged();
     void onGridClicked();
-    void onEntryChanged(const QString& text);
     void onScrolled(int value);
     void onEntryFocused();
     // Enables NPV and FV exactly when there is a rate.
@@ -126,12 +134,17 @@ private:
     void showCurrentCell();
     void selectCurrentCell();
     void scrollBy(int rows);
+    // The model's row (from 0) of a worksheet row (from 1).
+    static int modelRow(int row) { return row - 1; }
 
     Platform& platform_;
+    cashflow::WorksheetSession session_;
     bool settingUp_ = false;
     QLineEdit* entryLine_ = nullptr;
     QLabel* periodLabel_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    QTableView* grid_ = nullptr;
+    WorksheetTableModel* model_ = nullptr;
+    GridCellEntry* cellEntry_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
     QPushButton* insertRowButton_ = nullptr;
     QPushButton* removeRowButton_ = nullptr;

@@ -1,35 +1,33 @@
 // The worksheet's reactions: the entry line follows the current cell and writes
-// every change straight into it; Enter and the arrow keys check the entry and
-// move on; the scroll bar and the grid's top row follow each other.
+// every change straight into it (GridCellEntry); Enter and the arrow keys check
+// the entry and move on; the scroll bar and the grid's top row follow each other.
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "cashflow/ui/worksheet_panel.h"
+#include "cashflow/ui/worksheet_table_model.h"
 #include "cashflow/worksheet_entry.h"
 #include "cashflow/worksheet_moves.h"
+#include "widgets/grid_cell_entry.h"
 #include "widgets/key_filters.h"
 #include "widgets/platform.h"
 
 namespace quorvex {
 
-namespace {
-
-QString EntryText(const QString& cell) {
-    return QString::fromStdString(cashflow::EntryTextForCell(cell.toStdString()));
-}
-
-}  // namespace
-
 void WorksheetPanel::wireReactions() {
-    connect(grid_, &QTableWidget::currentCellChanged, this, &WorksheetPanel::onCurrentCellChanged);
-    connect(grid_, &QTableWidget::itemSelectionChanged, this, &WorksheetPanel::onSelectionChanged);
-    connect(grid_, &QTableWidget::cellClicked, this, &WorksheetPanel::onGridClicked);
-    connect(entryLine_, &QLineEdit::textChanged, this, &WorksheetPanel::onEntryChanged);
+    QItemSelectionModel* selection = grid_->selectionModel();
+    connect(selection, &QItemSelectionModel::currentChanged, this,
+            &WorksheetPanel::onCurrentCellChanged);
+    connect(selection, &QItemSelectionModel::selectionChanged, this,
+            &WorksheetPanel::onSelectionChanged);
+    connect(grid_, &QTableView::clicked, this, &WorksheetPanel::onGridClicked);
+    connect(rateField_, &QLineEdit::textChanged, this,
+            [this](const QString& rate) { session_.SetRateText(rate.toStdString()); });
     connect(scrollBar_, &QScrollBar::valueChanged, this, &WorksheetPanel::onScrolled);
     connect(insertRowButton_, &QPushButton::clicked, this, &WorksheetPanel::InsertRow);
     connect(removeRowButton_, &QPushButton::clicked, this, &WorksheetPanel::RemoveRow);
@@ -40,31 +38,23 @@ void WorksheetPanel::wireReactions() {
 void WorksheetPanel::onCurrentCellChanged() {
     if (settingUp_)
         return;
-    entryLine_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
+    cellEntry_->ShowCurrentCell();
     entryLine_->setFocus(Qt::OtherFocusReason);
 }
 
 void WorksheetPanel::onSelectionChanged() {
     if (settingUp_)
         return;
-    entryLine_->setText(CellText(CurrentRow(), CurrentColumn()));
+    entryLine_->setText(cellEntry_->CurrentCellText());
     scrollBar_->setValue(TopRow() - 1);
     if (CurrentRow() > 0)
         periodLabel_->setText(QStringLiteral("Period %1").arg(CurrentRow() - 1));
 }
 
 void WorksheetPanel::onGridClicked() {
-    entryLine_->setText(CellText(CurrentRow(), CurrentColumn()));
+    entryLine_->setText(cellEntry_->CurrentCellText());
     scrollBar_->setValue(TopRow() - 1);
     entryLine_->setFocus(Qt::MouseFocusReason);
-}
-
-void WorksheetPanel::onEntryChanged(const QString& text) {
-    if (settingUp_ || grid_->currentRow() < 0)
-        return;
-    const int column = CurrentColumn();
-    SetCellText(CurrentRow(), column,
-                QString::fromStdString(cashflow::CellTextForEntry(text.toStdString(), column)));
 }
 
 void WorksheetPanel::onScrolled(int value) {
@@ -107,7 +97,7 @@ bool WorksheetPanel::entryIsAcceptable() {
 }
 
 void WorksheetPanel::showCurrentCell() {
-    entryLine_->setText(EntryText(CellText(CurrentRow(), CurrentColumn())));
+    cellEntry_->ShowCurrentCell();
 }
 
 void WorksheetPanel::selectCurrentCell() {
@@ -161,7 +151,7 @@ void WorksheetPanel::ReturnTo(int row, int column) {
 void WorksheetPanel::InsertRow() {
     const int row = CurrentRow();
     const int column = CurrentColumn();
-    grid_->insertRow(row - 1);
+    model_->InsertRow(modelRow(row));
     MoveTo(row, column);
     scrollBar_->setMaximum(Rows());
     entryLine_->setFocus(Qt::OtherFocusReason);
@@ -170,14 +160,8 @@ void WorksheetPanel::InsertRow() {
 }
 
 void WorksheetPanel::RemoveRow() {
-    const int row = CurrentRow();
-    if (grid_->rowCount() <= 1) {
-        // The worksheet keeps one data row: the last one is emptied instead.
-        SetCellText(1, 0, {});
-        SetCellText(1, 1, {});
-    } else {
-        grid_->removeRow(row - 1);
-    }
+    // The worksheet keeps one data row: the last one is emptied instead.
+    model_->RemoveRow(modelRow(CurrentRow()));
     scrollBar_->setMaximum(Rows());
     selectCurrentCell();
     showCurrentCell();
@@ -195,12 +179,14 @@ void WorksheetPanel::ScrollToTop() {
 }
 
 void WorksheetPanel::LoadRows(const std::vector<cashflow::WorksheetRow>& rows) {
-    for (int row = 1; row < Rows(); ++row) {
-        const auto at = static_cast<std::size_t>(row - 1);
-        const bool given = at < rows.size();
-        SetCellText(row, 0, given ? QString::fromLatin1(rows[at].amount) : QString());
-        SetCellText(row, 1, given ? QString::fromLatin1(rows[at].count) : QString());
+    // The file's single-byte texts, as the cells hold text.
+    std::vector<cashflow::WorksheetRow> cells;
+    cells.reserve(rows.size());
+    for (const cashflow::WorksheetRow& row : rows) {
+        cells.push_back({QString::fromLatin1(row.amount).toStdString(),
+                         QString::fromLatin1(row.count).toStdString()});
     }
+    model_->Load(cells);
     GoToFirstCell();
     // A worksheet read from a file is ready for NPV and FV even before a rate
     // is typed: they ask for the rate themselves.
@@ -209,10 +195,7 @@ void WorksheetPanel::LoadRows(const std::vector<cashflow::WorksheetRow>& rows) {
 }
 
 void WorksheetPanel::ClearCells() {
-    for (int row = 1; row < Rows(); ++row) {
-        SetCellText(row, 0, {});
-        SetCellText(row, 1, {});
-    }
+    model_->ClearCells();
     grid_->verticalScrollBar()->setValue(0);
     MoveTo(1, 0);
     selectCurrentCell();

@@ -2,17 +2,13 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTableWidget>
 
-#include "core/number_text.h"
 #include "tape/tape_keys.h"
-#include "tape/tape_rollback.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/key_filters.h"
@@ -45,6 +41,9 @@ void MathPanel::buildTape() {
 
     resultBox_ = MakeResultBox(this, QStringLiteral("Mathresult"), {120, 2250, 3375, 435});
     resultBox_->installEventFilter(this);
+    // What the Edit menu puts into the result box is what the next entry works on.
+    connect(resultBox_, &ResultBox::textChanged, this,
+            [this] { session_.SetResultText(resultBox_->text().toStdString()); });
     // A click on the tape only highlights its line; typing goes on in the entry box.
     tapeList_->viewport()->installEventFilter(this);
 }
@@ -72,6 +71,10 @@ void MathPanel::buildEntry() {
         decimalOptions_[i] = option;
     }
     decimalOption(tape::Decimals::Two)->setChecked(true);
+    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            session_.SetDecimals(decimals());
+    });
     connect(group, &QButtonGroup::buttonClicked, this, &MathPanel::onDecimalsChosen);
     TabStopOnSelectedOptionOnly({decimalOptions_.begin(), decimalOptions_.end()});
 }
@@ -84,21 +87,6 @@ void MathPanel::buildLowerArea() {
     instructions_->setWordWrap(true);
     instructions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(instructions_, kBlack);
-
-    paybackTable_ = new QTableWidget(0, 2, this);
-    NameControl(paybackTable_, QStringLiteral("PBGrid"));
-    PlaceTwips(paybackTable_, 120, 3660, 3375, 1275);
-    SetGridRowHeight(paybackTable_, 240);
-    paybackTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    paybackTable_->setTabKeyNavigation(false);
-    SetBackground(paybackTable_, kWhite);
-    paybackTable_->hide();
-    // A double click anywhere on the payback table (a cell, the blank area
-    // below the rows, the heading) puts it away, uncovering the tape panel.
-    for (QWidget* part : {static_cast<QWidget*>(paybackTable_), paybackTable_->viewport(),
-                          paybackTable_->horizontalHeader()->viewport()}) {
-        part->installEventFilter(this);
-    }
 }
 
 tape::Decimals MathPanel::decimals() const {
@@ -106,9 +94,22 @@ tape::Decimals MathPanel::decimals() const {
                                                            : tape::Decimals::Five;
 }
 
+void MathPanel::showSession() {
+    resultBox_->setText(QString::fromStdString(session_.ResultText()));
+    const std::vector<std::string>& lines = session_.Lines();
+    // The tape only grows by a line or shrinks from its end.
+    while (tapeList_->count() > int(lines.size()))
+        delete tapeList_->takeItem(tapeList_->count() - 1);
+    if (tapeList_->count() < int(lines.size())) {
+        for (std::size_t line = std::size_t(tapeList_->count()); line < lines.size(); ++line)
+            tapeList_->addItem(QString::fromStdString(lines[line]));
+        tapeList_->setCurrentRow(tapeList_->count() - 1);
+        tapeList_->scrollToBottom();
+    }
+}
+
 void MathPanel::EvaluateEntry() {
-    const tape::TapeEvaluation result = tape::EvaluateTapeEntry(
-        {resultBox_->text().toStdString(), entryBox_->text().toStdString(), decimals()});
+    const tape::TapeEvaluation result = session_.Enter(entryBox_->text().toStdString());
     if (result.outcome == tape::TapeEvaluation::Outcome::Nothing)
         return;
 
@@ -120,12 +121,7 @@ void MathPanel::EvaluateEntry() {
         return;
     }
 
-    lastValue_ = result.lastValue;
-    lastResult_ = result.lastResult;
-    resultBox_->setText(QString::fromStdString(result.resultText));
-    tapeList_->addItem(QString::fromStdString(result.tapeLine));
-    tapeList_->setCurrentRow(tapeList_->count() - 1);
-    tapeList_->scrollToBottom();
+    showSession();
     entryBox_->clear();
     entryBox_->setFocus(Qt::OtherFocusReason);
 }
@@ -140,45 +136,28 @@ void MathPanel::showInputError() {
 }
 
 void MathPanel::Rollback() {
-    if (tapeList_->count() > 0)
-        delete tapeList_->takeItem(tapeList_->count() - 1);
-    const QString lastLine =
-        tapeList_->count() > 0 ? tapeList_->item(tapeList_->count() - 1)->text() : QString();
-    const std::string restored = tape::RestoredResultText(lastLine.toStdString(), decimals());
-    resultBox_->setText(QString::fromStdString(restored));
-    if (const auto value = tape::RestoredValue(restored))
-        lastValue_ = *value;
+    session_.Rollback();
+    showSession();
     entryBox_->clear();
     entryBox_->setFocus(Qt::OtherFocusReason);
 }
 
-QString MathPanel::TapeText() const {
-    QString text;
-    for (int line = 0; line < tapeList_->count(); ++line)
-        text += tapeList_->item(line)->text() + QLatin1Char('\n');
-    return text;
-}
-
 void MathPanel::Clear() {
+    session_.Clear();
     resultBox_->clear();
     tapeList_->clear();
     entryBox_->clear();
-    lastValue_ = 0;
-    lastResult_ = 0;
 }
 
 void MathPanel::onDecimalsChosen() {
-    const QString shown = QString::fromStdString(tape::LastValueText(lastValue_, decimals()));
-    resultBox_->setText(shown);
-    lastResult_ = NumberFromText(shown.toStdString());
+    session_.ChooseDecimals(decimals());
+    showSession();
     entryBox_->setFocus(Qt::OtherFocusReason);
 }
 
 void MathPanel::onEntryBoxFocused() {
     instructions_->setText(kInstructionsText);
     emit entryBoxFocused(entryBox_);
-    // The payback table makes way for the instructions.
-    paybackTable_->hide();
 }
 
 void MathPanel::redirectToEntryBox(const QKeyEvent& key) {
@@ -190,7 +169,7 @@ void MathPanel::redirectToEntryBox(const QKeyEvent& key) {
 
 bool MathPanel::handleEntryCharacter(char key) {
     const tape::KeyAction action =
-        tape::DecideTapeKey(tapeList_->count() == 0, entryBox_->text().isEmpty(), key);
+        tape::DecideTapeKey(!session_.HasLines(), entryBox_->text().isEmpty(), key);
     const QString typed = QString(QChar::fromLatin1(key));
     switch (action) {
         case tape::KeyAction::Insert:
@@ -221,13 +200,6 @@ bool MathPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == tapeList_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         entryBox_->setFocus(Qt::MouseFocusReason);
         return false;
-    }
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const bool onPaybackTable =
-        widget == paybackTable_ || (widget != nullptr && paybackTable_->isAncestorOf(widget));
-    if (event->type() == QEvent::MouseButtonDblClick && onPaybackTable) {
-        paybackTable_->hide();
-        return true;
     }
     if (watched == resultBox_ && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);

@@ -1,12 +1,14 @@
 #pragma once
 // The "Math" panel: the adding-machine entry box, its result box and the paper
-// tape. The panel reads the entry, lets the plain evaluation work it out and
-// writes the result, the tape line and the message back.
+// tape, a view of the tape session (tape_session.h). The panel hands the entry
+// to the session and shows what it gives: the result, the tape line, the
+// message.
 
 #include <QGroupBox>
 #include <array>
 
 #include "tape/tape_entry.h"
+#include "tape/tape_session.h"
 #include "widgets/result_box.h"
 
 class QKeyEvent;
@@ -14,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-class QTableWidget;
 
 namespace quorvex {
 
@@ -35,11 +36,12 @@ public:
         return decimalOptions_.at(static_cast<std::size_t>(decimals));
     }
     QLabel* instructions() const { return instructions_; }
-    // The worksheet's payback table, shown over the instructions.
-    QTableWidget* paybackTable() const { return paybackTable_; }
 
-    float lastValue() const { return lastValue_; }
-    double lastResult() const { return lastResult_; }
+    // The tape's lines, running value and last value.
+    const tape::TapeSession& session() const { return session_; }
+    bool TapeHasLines() const { return session_.HasLines(); }
+    float lastValue() const { return session_.LastValue(); }
+    double lastResult() const { return session_.LastResult(); }
 
     // Applies the entry box's text to the running result.
     void EvaluateEntry();
@@ -47,7 +49,7 @@ public:
     // line before recorded, as it was written then.
     void Rollback();
     // The tape as a text file holds it: each line as shown, ended by a line feed.
-    QString TapeText() const;
+    QString TapeText() const { return QString::fromStdString(session_.Text()); }
     // Empties the tape, the result and the entry, and forgets the last value.
     void Clear();
     // The instructions shown while the entry box has the focus.
@@ -72,8 +74,11 @@ private:
     // A character typed into the result box goes to the entry box instead.
     void redirectToEntryBox(const QKeyEvent& key);
     tape::Decimals decimals() const;
+    // The result box and the tape show the session's running value and lines.
+    void showSession();
 
     Platform& platform_;
+    tape::TapeSession session_;
     QListWidget* tapeList_ = nullptr;
     ResultBox* resultBox_ = nullptr;
     QLabel* entryLabel_ = nullptr;
@@ -81,10 +86,6 @@ private:
     // In the order of tape::Decimals.
     std::array<QRadioButton*, 2> decimalOptions_{};
     QLabel* instructions_ = nullptr;
-    QTableWidget* paybackTable_ = nullptr;
-
-    float lastValue_ = 0;
-    double lastResult_ = 0;
 };
 
 }  // namespace quorvex

@@ -78,6 +78,7 @@ void PeriodOptions::onTermChosen(tvm::Term chosen) {
         basis->setEnabled(false);
     daysFrame_->hide();
 
+    term_ = chosen;
     periodsLabel_->setText(QString::fromStdString(tvm::UnitLabel(chosen)));
     periodsButton_->setText(QString::fromStdString(tvm::UnitButtonCaption(chosen)));
     if (chosen == tvm::Term::Daily) {

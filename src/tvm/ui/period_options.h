@@ -41,6 +41,8 @@ public:
     void RecomputePeriodsPerYear();
     int periodsPerYear() const { return periodsPerYear_; }
     tvm::Timing Timing() const;
+    // The term whose unit the periods field's caption shows.
+    tvm::Term term() const { return term_; }
 
     QGroupBox* termsFrame() const { return termsFrame_; }
     // Shown only while the daily term is selected.
@@ -58,6 +60,7 @@ private:
     QLabel* periodsLabel_;
     QPushButton* periodsButton_;
     int periodsPerYear_ = 12;
+    tvm::Term term_ = tvm::Term::Monthly;
     QGroupBox* termsFrame_;
     QGroupBox* daysFrame_;
     QGroupBox* dueFrame_;

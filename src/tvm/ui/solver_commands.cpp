@@ -1,6 +1,5 @@
 #include "tvm/ui/solver_commands.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include "core/calc_error.h"
@@ -11,32 +10,32 @@
 namespace quorvex {
 
 SolverCommands::SolverCommands(Platform& platform, PeriodOptions& options, CashFlowPanel& panel,
-                               QLineEdit* worksheetRate, QWidget* paybackTable,
-                               const int& percentScale)
+                               QWidget* paybackTable, const int& percentScale,
+                               FurtherField furtherField)
     : platform_(platform),
       options_(options),
       panel_(panel),
-      worksheetRate_(worksheetRate),
       paybackTable_(paybackTable),
-      percentScale_(percentScale) {}
+      percentScale_(percentScale),
+      furtherField_(std::move(furtherField)) {}
 
 tvm::SolverInputs SolverCommands::ReadSolverFields() {
     paybackTable_->hide();
     options_.RecomputePeriodsPerYear();
     tvm::SolverFieldTexts texts;
-    // The five solver fields in their order, then the worksheet's rate.
-    for (std::size_t i = 0; i < panel_.fields().size(); ++i)
+    for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = panel_.fields()[i]->text().toStdString();
-    texts[5] = worksheetRate_->text().toStdString();
-    return tvm::ReadSolverFields(texts, options_.periodsPerYear(), options_.Timing(),
-                                 percentScale_);
+    tvm::SolverInputs inputs =
+        tvm::ReadSolverFields(texts, options_.periodsPerYear(), options_.Timing(), percentScale_);
+    if (furtherField_)
+        furtherField_(inputs.periodsPerYear);
+    return inputs;
 }
 
 void SolverCommands::Solve(SolverField figure) {
     try {
         const tvm::SolverInputs inputs = ReadSolverFields();
-        const tvm::SolveResult result =
-            tvm::Solve(figure, inputs, panel_.label(SolverField::Periods)->text().toStdString());
+        const tvm::SolveResult result = tvm::Solve(figure, inputs, options_.term());
         if (result.fractionsOfPeriods) {
             platform_.ShowMessage(QString::fromUtf8(tvm::kFractionsOfPeriodsText.data(),
                                                     qsizetype(tvm::kFractionsOfPeriodsText.size())),

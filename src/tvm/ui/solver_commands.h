@@ -3,9 +3,10 @@
 // solve for the missing figure, and write the answer line into the result box.
 // The worksheet's analysis buttons start with the same reading of the fields.
 
+#include <functional>
+
 #include "tvm/ui/cash_flow_panel.h"
 
-class QLineEdit;
 class QWidget;
 
 namespace quorvex {
@@ -15,13 +16,19 @@ class Platform;
 
 class SolverCommands {
 public:
-    // `worksheetRate` is the worksheet's rate field; `paybackTable` is hidden at
-    // the start of every command; `percentScale` divides the typed annual rate.
+    // Reads a field outside the panel that every command reads after the
+    // panel's own, at the periods per year: the worksheet's rate, which stops
+    // the solve buttons too when it is no number. Throws CalcError for that.
+    using FurtherField = std::function<void(int periodsPerYear)>;
+
+    // `paybackTable` is hidden at the start of every command; `percentScale`
+    // divides the typed annual rate.
     SolverCommands(Platform& platform, PeriodOptions& options, CashFlowPanel& panel,
-                   QLineEdit* worksheetRate, QWidget* paybackTable, const int& percentScale);
+                   QWidget* paybackTable, const int& percentScale, FurtherField furtherField);
 
     // Hides the payback table, works the periods per year out again and reads
-    // the six fields. Throws CalcError when a field is not a number.
+    // the five fields, then the further field. Throws CalcError when a field
+    // is not a number.
     tvm::SolverInputs ReadSolverFields();
 
     // Solves for `figure` from the other fields and writes the answer line.
@@ -34,9 +41,9 @@ private:
     Platform& platform_;
     PeriodOptions& options_;
     CashFlowPanel& panel_;
-    QLineEdit* worksheetRate_;
     QWidget* paybackTable_;
     const int& percentScale_;
+    FurtherField furtherField_;
 };
 
 }  // namespace quorvex
