@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,7 +16,6 @@
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
-#include "core/dates.h"
 #include "core/number_text.h"
 #include "widgets/platform.h"
 #include "widgets/side_window.h"
@@ -124,19 +122,6 @@ void AmortizationWindow::BuildSchedule() {
     platform_.SetBusyPointer(false);
 }
 
-namespace {
-
-// The system's local time as a date value (days, with the time of day as the
-// fraction).
-double LocalNow() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate day = now.date();
-    return MakeDate(day.year(), day.month(), day.day()) +
-           now.time().msecsSinceStartOfDay() / 86'400'000.0;
-}
-
-}  // namespace
-
 void AmortizationWindow::PrintSchedule() {
     const amortization::Loan loan = CurrentLoan();
     if (!passesScheduleCheck(loan))
@@ -150,7 +135,7 @@ void AmortizationWindow::PrintSchedule() {
         // Each copy is a document of its own, generated again from the fields.
         for (int copy = 0; copy < job->copies; ++copy)
             amortization::PrintScheduleCopy(*job->surface, loanState_, loan, header,
-                                            now_ ? now_() : LocalNow());
+                                            platform_.LocalClock().Now());
         platform_.SetBusyPointer(false);
     } catch (const std::exception& error) {
         platform_.SetBusyPointer(false);
