@@ -458,9 +458,7 @@ QPushButton* AmortizationWindow::calcButton(CalcButton button) const {
 void AmortizationWindow::onTermChosen(int kind) {
     captions_[slot(LoanField::Payments)]->setText(
         QString::fromLatin1(kPeriodCaptions.at(std::size_t(kind))));
-    // The rate cannot be solved for bi-weekly payments: the annual rate is
-    // written back through a month count those terms do not have.
-    calcButton(CalcButton::Rate)->setEnabled(kind != int(TermKind::BiWeekly));
+    calcButton(CalcButton::Rate)->setEnabled(amortization::OffersRateSolve(TermKind(kind)));
 }
 
 void AmortizationWindow::showHelp() {
