@@ -16,6 +16,7 @@
 #include "app/settings/period_settings.h"
 #include "app/settings/settings_location.h"
 #include "app/startup_values.h"
+#include "app/version.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
@@ -32,7 +33,26 @@
 
 namespace quorvex {
 
-MainWindow::MainWindow(Platform& platform, const QString& executablePath) : platform_(platform) {
+namespace {
+
+// The application-wide values, from the build's version and the program's
+// place; none depends on the window.
+ApplicationValues StartUpValues(const QString& executablePath) {
+    ApplicationValues values;
+    values.versionText = QStringLiteral("Quorvex v") + QLatin1String(kProgramVersion);
+    values.versionDate = QStringLiteral("(18-Apr-97)");
+    const ProgramPaths paths = ProgramPathsFor(executablePath.toStdString());
+    values.programFolder = paths.programFolder;
+    values.helpFile = HelpFileToOpen(paths, QUORVEX_INSTALLED_HELP_FROM_PROGRAM);
+    values.iniFile = paths.iniFile;
+    values.percentScale = 100;
+    return values;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Platform& platform, const QString& executablePath)
+    : platform_(platform), values_(StartUpValues(executablePath)) {
     setObjectName(QStringLiteral("Math"));
     setAccessibleDescription(QStringLiteral("Math"));
     setWindowTitle(QStringLiteral("Quorvex "));
@@ -51,7 +71,7 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
                                      *worksheetPanel_, *mathPanel_);
     editCommands_->WatchTextFields(*client_);
     buildCommands();
-    startUp(executablePath);
+    startUp();
     wireFileCommands();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
@@ -71,20 +91,11 @@ MainWindow::~MainWindow() {
     delete trigWindow_.data();
 }
 
-void MainWindow::startUp(const QString& executablePath) {
-    values_.versionText = QStringLiteral("Quorvex v4.2");
-    values_.versionDate = QStringLiteral("(18-Apr-97)");
-
-    const ProgramPaths paths = ProgramPathsFor(executablePath.toStdString());
-    values_.programFolder = paths.programFolder;
-    values_.helpFile = HelpFileToOpen(paths, QUORVEX_INSTALLED_HELP_FROM_PROGRAM);
-    values_.iniFile = paths.iniFile;
-
+void MainWindow::startUp() {
     placeWindow();
 
     cashFlowPanel_->label(SolverField::Periods)->setText(QStringLiteral("Months"));
     cashFlowPanel_->solveButton(SolverField::Periods)->setText(QStringLiteral("Month&s"));
-    values_.percentScale = 100;
 
     // Selecting an option that is already selected changes nothing; the
     // others behave as if the user had chosen them.

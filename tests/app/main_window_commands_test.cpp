@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <memory>
 
+#include "app/version.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
@@ -490,7 +491,8 @@ TEST_F(CommandsTest, HelpTechInfoAndSupport) {
 
     window->helpMenu().techInfo->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Application Quorvex v4.2 (18-Apr-97)");
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Application Quorvex v") + kProgramVersion + " (18-Apr-97)");
     EXPECT_EQ(platform.messages[0].title, "TechInfo");
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "app/version.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
@@ -20,7 +21,7 @@ namespace quorvex::testing {
 namespace {
 
 TEST_F(MainWindowTest, StartUpValuesAndCaption) {
-    EXPECT_EQ(window->windowTitle(), " Quorvex v4.2");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Quorvex v") + kProgramVersion);
     const ApplicationValues& values = window->values();
     EXPECT_EQ(values.versionDate, "(18-Apr-97)");
     EXPECT_EQ(values.programFolder, programFolder.path() + "/");

@@ -11,8 +11,7 @@
 namespace quorvex {
 
 SolverCommands::SolverCommands(Platform& platform, PeriodOptions& options, CashFlowPanel& panel,
-                               QLineEdit* worksheetRate, QWidget* paybackTable,
-                               const int& percentScale)
+                               QLineEdit* worksheetRate, QWidget* paybackTable, int percentScale)
     : platform_(platform),
       options_(options),
       panel_(panel),

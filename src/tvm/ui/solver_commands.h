@@ -18,7 +18,7 @@ public:
     // `worksheetRate` is the worksheet's rate field; `paybackTable` is hidden at
     // the start of every command; `percentScale` divides the typed annual rate.
     SolverCommands(Platform& platform, PeriodOptions& options, CashFlowPanel& panel,
-                   QLineEdit* worksheetRate, QWidget* paybackTable, const int& percentScale);
+                   QLineEdit* worksheetRate, QWidget* paybackTable, int percentScale);
 
     // Hides the payback table, works the periods per year out again and reads
     // the six fields. Throws CalcError when a field is not a number.
@@ -36,7 +36,7 @@ private:
     CashFlowPanel& panel_;
     QLineEdit* worksheetRate_;
     QWidget* paybackTable_;
-    const int& percentScale_;
+    const int percentScale_;
 };
 
 }  // namespace quorvex
