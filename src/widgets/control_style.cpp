@@ -11,13 +11,14 @@
 #include <QWidget>
 
 #include "widgets/control_names.h"
+#include "widgets/program_style.h"
 #include "widgets/result_box.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
 
 void ApplyProgramStyle() {
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new ProgramStyle);
 }
 
 QFont SansFont(double pointSize, bool bold) {

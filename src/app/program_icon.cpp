@@ -1,0 +1,22 @@
+#include "app/program_icon.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace quorvex {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        QImageReader reader(folder.filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+}  // namespace quorvex
