@@ -1,5 +1,6 @@
 #pragma once
-// The program's icon, every window's: the PNG sizes built into the program.
+// The program's icon, every window's: the PNG sizes built into the program
+// (those up to 64 pixels; the desktop has the larger ones installed).
 
 #include <QIcon>
 

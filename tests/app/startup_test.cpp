@@ -58,9 +58,9 @@ TEST(StartUp, LoadsNoImageOrPrintSupportPlugIn) {
     EXPECT_EQ(unwanted.str(), "");
 }
 
-TEST(StartUp, ProgramIconHasEverySize) {
+TEST(StartUp, ProgramIconHasEveryWindowIconSize) {
     std::vector<std::pair<int, int>> expected;
-    for (const int size : {QUORVEX_ICON_SIZES})
+    for (const int size : {QUORVEX_WINDOW_ICON_SIZES})
         expected.emplace_back(size, size);
     std::vector<std::pair<int, int>> sizes;
     for (const QSize& size : ProgramIcon().availableSizes())
