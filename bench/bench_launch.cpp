@@ -15,10 +15,10 @@
 // `--program=<path>` times another build of the program (an older one, say)
 // against the same bare window; by default it is the program beside this one.
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -121,8 +121,9 @@ int main(int argc, char** argv) {
     std::string repetitions = "--benchmark_repetitions=21";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
     const auto given = [&](std::string_view flag) {
-        return std::any_of(arguments.begin(), arguments.end(),
-                           [&](const char* argument) { return std::string_view(argument).starts_with(flag); });
+        return std::any_of(arguments.begin(), arguments.end(), [&](const char* argument) {
+            return std::string_view(argument).starts_with(flag);
+        });
     };
     if (!given("--benchmark_repetitions"))
         arguments.insert(arguments.begin() + 1, repetitions.data());
