@@ -9,7 +9,9 @@ namespace quorvex {
 QIcon ProgramIcon() {
     QIcon icon;
     const QDir folder(QStringLiteral(":/icons"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+    // The folder holds the PNGs alone: a name filter would compile a regular
+    // expression, which costs more at start than the whole listing.
+    for (const QString& name : folder.entryList(QDir::Files)) {
         QImageReader reader(folder.filePath(name), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
