@@ -11,6 +11,10 @@ namespace quorvex::amortization {
 
 const std::string_view kCalcFailedText = "Error";
 
+bool OffersRateSolve(TermKind termKind) {
+    return termKind != TermKind::BiWeekly;
+}
+
 namespace {
 
 // Where the rate search starts, per period.
@@ -24,8 +28,9 @@ int TimingType(const Loan& loan) {
 // decimals so that a rate that does not quite reach 8.5 % shows as 8.499.
 double TruncatedAnnualPercent(double perPeriod, const LoanState& state, TermKind termKind) {
     // The month-based terms go by the period length just set up. Bi-weekly
-    // periods (the window offers no rate solve for them) invert their own
-    // conversion rather than a month count left from an earlier term.
+    // periods (which the window offers no rate solve for, OffersRateSolve)
+    // invert their own conversion rather than a month count left from an
+    // earlier term.
     const double annual = termKind == TermKind::BiWeekly ? perPeriod / 14 * 365
                                                          : perPeriod * 12 / state.MonthsPerPeriod;
     return std::floor(annual * 100000) / 1000;

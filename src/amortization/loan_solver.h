@@ -48,6 +48,12 @@ struct CalcOutcome {
 // never pays off, an overflow).
 extern const std::string_view kCalcFailedText;
 
+// Whether the window offers the rate solve, the rate's Calc button being
+// enabled, while `termKind` is chosen: for the month-based terms only, never for
+// Bi-weekly. RunCalcCommand would solve a bi-weekly rate all the same (periods
+// of 14 days in a 365-day year); the window simply does not offer it.
+bool OffersRateSolve(TermKind termKind);
+
 // Runs the Calc command of one button. The command starts from a rate per period
 // of 0 and sets it up again from the fields; LoanState keeps the rate of the last
 // term the residual used. Failures come back as the outcome's message, with the

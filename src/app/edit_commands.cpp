@@ -25,7 +25,7 @@ EditController* WireMainEditMenu(Platform& platform, QMainWindow& window, const 
     const auto always = [] { return true; };
     setup.furtherItems = {
         {menu.pastePi, always},
-        {menu.rollback, [&mathPanel] { return mathPanel.tapeList()->count() > 0; }},
+        {menu.rollback, [&mathPanel] { return mathPanel.TapeHasLines(); }},
         {menu.clear, always},
     };
     setup.deleteEmptiesControl = true;

@@ -2,11 +2,11 @@
 // with the program's help viewer and the X11 NumLock access behind it.
 
 #include <QApplication>
-#include <QIcon>
 
 #include "app/help/help_window.h"
 #include "app/main_window.h"
 #include "app/os/x11/x11_numlock.h"
+#include "app/program_icon.h"
 #include "widgets/control_style.h"
 #include "widgets/qt_platform.h"
 
@@ -15,10 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     // The icon of every window; the desktop file name lets the desktop match
     // the windows to their launcher.
-    QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/quorvex-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(quorvex::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
     quorvex::ApplyProgramStyle();
     quorvex::HelpWindow help;

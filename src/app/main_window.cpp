@@ -12,6 +12,7 @@
 #include "amortization/ui/schedule_window.h"
 #include "app/edit_commands.h"
 #include "app/help/support_window.h"
+#include "app/version.h"
 #include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
@@ -32,7 +33,26 @@
 
 namespace quorvex {
 
-MainWindow::MainWindow(Platform& platform, const QString& executablePath) : platform_(platform) {
+namespace {
+
+// The application-wide values, from the build's version and the program's
+// place; none depends on the window.
+ApplicationValues StartUpValues(const QString& executablePath) {
+    ApplicationValues values;
+    values.versionText = QStringLiteral("Quorvex v") + QLatin1String(kProgramVersion);
+    values.versionDate = QStringLiteral("(18-Apr-97)");
+    const ProgramPaths paths = ProgramPathsFor(executablePath.toStdString());
+    values.programFolder = paths.programFolder;
+    values.helpFile = HelpFileToOpen(paths, QUORVEX_INSTALLED_HELP_FROM_PROGRAM);
+    values.iniFile = paths.iniFile;
+    values.percentScale = 100;
+    return values;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Platform& platform, const QString& executablePath)
+    : platform_(platform), values_(StartUpValues(executablePath)) {
     setObjectName(QStringLiteral("Math"));
     setAccessibleDescription(QStringLiteral("Math"));
     setWindowTitle(QStringLiteral("Quorvex "));
@@ -50,7 +70,7 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath) : plat
     editCommands_ = WireMainEditMenu(platform_, *this, editMenu_, *cashFlowPanel_, *worksheetPanel_,
                                      *mathPanel_);
     buildCommands();
-    startUp(executablePath);
+    startUp();
     wireFileCommands();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
@@ -70,20 +90,11 @@ MainWindow::~MainWindow() {
     delete trigWindow_.data();
 }
 
-void MainWindow::startUp(const QString& executablePath) {
-    values_.versionText = QStringLiteral("Quorvex v4.2");
-    values_.versionDate = QStringLiteral("(18-Apr-97)");
-
-    const ProgramPaths paths = ProgramPathsFor(executablePath.toStdString());
-    values_.programFolder = paths.programFolder;
-    values_.helpFile = HelpFileToOpen(paths, QUORVEX_INSTALLED_HELP_FROM_PROGRAM);
-    values_.iniFile = paths.iniFile;
-
+void MainWindow::startUp() {
     placeWindow();
 
     cashFlowPanel_->label(SolverField::Periods)->setText(QStringLiteral("Months"));
     cashFlowPanel_->solveButton(SolverField::Periods)->setText(QStringLiteral("Month&s"));
-    values_.percentScale = 100;
 
     // Selecting an option that is already selected changes nothing; the
     // others behave as if the user had chosen them.

@@ -31,7 +31,7 @@ class WorksheetAnalyses;
 class WorksheetFileCommands;
 class WorksheetPanel;
 
-// Application-wide values set once at start-up.
+// Application-wide values, fixed before any part of the window is built.
 struct ApplicationValues {
     QString versionText;
     QString versionDate;
@@ -102,7 +102,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void startUp(const QString& executablePath);
+    void startUp();
     void placeWindow();
     void buildClientArea();
     void buildMenus();
@@ -118,7 +118,9 @@ private:
     std::string userSettingsFile() const;
 
     Platform& platform_;
-    ApplicationValues values_;
+    // Set in the constructor's initialiser list and const from there on, so
+    // whatever the constructor builds can take them by value.
+    const ApplicationValues values_;
     QWidget* client_ = nullptr;
     PeriodOptions* options_ = nullptr;
     CashFlowPanel* cashFlowPanel_ = nullptr;

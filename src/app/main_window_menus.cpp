@@ -3,7 +3,6 @@
 // their captions, shortcuts and enabled states and do nothing.
 
 #include <QAction>
-#include <QDate>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,8 +115,7 @@ void MainWindow::wireFileCommands() {
     connect(fileMenu_.saveAs, &QAction::triggered, this, [this] { worksheetFile_->Save(); });
     connect(fileMenu_.saveTape, &QAction::triggered, this, &MainWindow::SaveTape);
     connect(fileMenu_.exportPayback, &QAction::triggered, this, &MainWindow::ExportPayback);
-    connect(fileMenu_.print, &QAction::triggered, this,
-            [this] { worksheetFile_->Print(QDate::currentDate()); });
+    connect(fileMenu_.print, &QAction::triggered, this, [this] { worksheetFile_->Print(); });
 }
 
 void MainWindow::wireMenus() {

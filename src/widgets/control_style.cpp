@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "widgets/control_names.h"
+#include "widgets/program_style.h"
 #include "widgets/result_box.h"
 #include "widgets/text_control.h"
 #include "widgets/twips.h"
@@ -19,7 +20,7 @@
 namespace quorvex {
 
 void ApplyProgramStyle() {
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new ProgramStyle);
 }
 
 QFont SansFont(double pointSize, bool bold) {

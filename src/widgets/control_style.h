@@ -25,8 +25,8 @@ inline const QColor kDarkRed(128, 0, 0);
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kBlack(0, 0, 0);
 
-// The classic widget style: it draws frame captions on the frame's edge, as
-// the windows' compact layouts expect. Called once, before any window is built.
+// The program's style (ProgramStyle, widgets/program_style.h). Called once,
+// before any window is built.
 void ApplyProgramStyle();
 
 // The program's sans-serif face at a point size, bold or regular.

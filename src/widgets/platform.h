@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/dates.h"
 #include "core/print_surface.h"
 
 class QWidget;
@@ -82,6 +83,9 @@ public:
 
     // The busy mouse pointer, shown while a long computation runs.
     virtual void SetBusyPointer(bool busy) = 0;
+
+    // The local date and time: the date and time printed reports carry.
+    virtual const Clock& LocalClock() = 0;
 };
 
 // The application's title, shown on message boxes that have none of their own.

@@ -37,9 +37,11 @@ public:
     std::optional<QString> ChooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) override;
     std::optional<PrintJob> ChoosePrinter(int copies) override;
+    const Clock& LocalClock() override { return clock_; }
 
 private:
     DesktopServices services_;
+    SystemClock clock_;
     bool busy_ = false;
 };
 

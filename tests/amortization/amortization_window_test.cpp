@@ -198,20 +198,23 @@ TEST_F(AmortizationWindowTest, ClickingACaptionFocusesItsField) {
     EXPECT_EQ(QApplication::focusWidget(), Field(LoanField::FirstPaymentDate));
 }
 
-TEST_F(AmortizationWindowTest, BiWeeklyRenamesTheCountAndDisablesTheRateSolve) {
+TEST_F(AmortizationWindowTest, ATermRenamesTheCountAndOffersTheRateSolveByItsRule) {
+    // Which terms offer the rate solve is OffersRateSolve's rule, tested with
+    // the solver; here the button follows every change of term.
     const struct {
         TermKind kind;
         const char* caption;
-        bool rateSolve;
-    } cases[] = {{TermKind::BiWeekly, "Bi-Weeks", false},
-                 {TermKind::Quarterly, "Quarters", true},
-                 {TermKind::BiWeekly, "Bi-Weeks", false},
-                 {TermKind::Annual, "Years", true},
-                 {TermKind::Monthly, "Months", true}};
+    } cases[] = {{TermKind::BiWeekly, "Bi-Weeks"},
+                 {TermKind::Quarterly, "Quarters"},
+                 {TermKind::BiWeekly, "Bi-Weeks"},
+                 {TermKind::Annual, "Years"},
+                 {TermKind::Monthly, "Months"}};
     for (const auto& c : cases) {
         QTest::mouseClick(window->termOption(c.kind), Qt::LeftButton);
         EXPECT_EQ(window->fieldCaption(LoanField::Payments)->text(), c.caption);
-        EXPECT_EQ(window->calcButton(CalcButton::Rate)->isEnabled(), c.rateSolve) << c.caption;
+        EXPECT_EQ(window->calcButton(CalcButton::Rate)->isEnabled(),
+                  amortization::OffersRateSolve(c.kind))
+            << c.caption;
     }
 }
 

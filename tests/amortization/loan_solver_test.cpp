@@ -261,6 +261,18 @@ TEST(CalcCommandState, LeavesTheRateOfTheLastTermTheResidualUsed) {
     EXPECT_EQ(state.PeriodUnit, "months");
 }
 
+TEST(CalcCommand, RateSolveIsOfferedForTheMonthBasedTermsOnly) {
+    const struct {
+        TermKind kind;
+        bool offered;
+    } cases[] = {{TermKind::Monthly, true},
+                 {TermKind::Quarterly, true},
+                 {TermKind::Annual, true},
+                 {TermKind::BiWeekly, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OffersRateSolve(c.kind), c.offered) << int(c.kind);
+}
+
 TEST(CalcCommandState, SolvesTheRateOfQuarterlyAndBiWeeklyTerms) {
     // Payments just short of 8 % a year, rounded to cents, and just above it.
     LoanState state;

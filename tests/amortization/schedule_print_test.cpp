@@ -12,7 +12,7 @@ class SchedulePrintTest : public AmortizationWindowTest {
 protected:
     void SetUp() override {
         AmortizationWindowTest::SetUp();
-        window->SetClock([] { return MakeDate(2026, 3, 9) + 0.5; });
+        platform.clock = FixedClock(MakeDate(2026, 3, 9) + 0.5);
     }
 };
 

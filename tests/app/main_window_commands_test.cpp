@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <memory>
 
+#include "app/version.h"
 #include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
@@ -521,7 +522,8 @@ TEST_F(CommandsTest, HelpTechInfoAndSupport) {
 
     window->helpMenu().techInfo->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "Application Quorvex v4.2 (18-Apr-97)");
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("Application Quorvex v") + kProgramVersion + " (18-Apr-97)");
     EXPECT_EQ(platform.messages[0].title, "TechInfo");
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
 

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <vector>
 
+#include "app/version.h"
 #include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "main_window_fixture.h"
@@ -25,7 +26,7 @@ namespace quorvex::testing {
 namespace {
 
 TEST_F(MainWindowTest, StartUpValuesAndCaption) {
-    EXPECT_EQ(window->windowTitle(), " Quorvex v4.2");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" Quorvex v") + kProgramVersion);
     const ApplicationValues& values = window->values();
     EXPECT_EQ(values.versionDate, "(18-Apr-97)");
     EXPECT_EQ(values.programFolder, programFolder.path() + "/");

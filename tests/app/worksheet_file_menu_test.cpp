@@ -222,6 +222,19 @@ TEST_F(WorksheetFileMenuTest, PrintListsTheRowsAndLeavesTheLastRowsCountCurrent)
     EXPECT_EQ(Sheet().CurrentColumn(), 1);
 }
 
+TEST_F(WorksheetFileMenuTest, PrintCarriesTheClocksDayWithoutItsTime) {
+    // A minute before midnight is still that day.
+    platform.clock = FixedClock(MakeDate(2026, 12, 31) + 0.999);
+    SetRow(1, QStringLiteral("5.00"));
+    DropDown();
+    platform.printAnswers.push_back(1);
+    Menu().print->trigger();
+    ASSERT_EQ(platform.printed.size(), 1u);
+    const std::vector<std::string> lines = platform.printed[0]->Document(0);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "1080,0      12/31/2026");
+}
+
 TEST_F(WorksheetFileMenuTest, ACancelledPrintDialogPrintsNothing) {
     SetRow(1, QStringLiteral("5.00"));
     DropDown();

@@ -77,6 +77,9 @@ resolve() {
     target=
     if [ -f "src/$name" ]; then
         target="src/$name"
+    elif [ -f "src/$name.in" ]; then
+        # A header the build writes from its template beside the sources.
+        target="src/$name"
     elif [ "${file%%/*}" != src ] && [ -f "${file%/*}/$name" ]; then
         target="${file%/*}/$name"
     fi

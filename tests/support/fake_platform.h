@@ -50,6 +50,7 @@ public:
     std::optional<QString> ChooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) override;
     std::optional<PrintJob> ChoosePrinter(int copies) override;
+    const Clock& LocalClock() override { return clock; }
 
     // What the fake saw.
     std::vector<ShownMessage> messages;
@@ -79,6 +80,9 @@ public:
     QString clipboard;
     QSize screenSize{1024, 768};
     QString userConfigFolder;  // none unless a test sets one
+    // The date and time printed reports carry, never the machine's: a test
+    // that checks them sets its own.
+    FixedClock clock{MakeDate(1997, 4, 18) + 0.5};
     bool numLockOn = true;
 };
 

@@ -437,9 +437,7 @@ bool AmortizationWindow::eventFilter(QObject* watched, QEvent* event) {
 void AmortizationWindow::onTermChosen(int kind) {
     fieldCaption(LoanField::Payments)
         ->setText(QString::fromLatin1(kPeriodCaptions.at(std::size_t(kind))));
-    // The rate cannot be solved for bi-weekly payments: the annual rate is
-    // written back through a month count those terms do not have.
-    calcButton(CalcButton::Rate)->setEnabled(kind != int(TermKind::BiWeekly));
+    calcButton(CalcButton::Rate)->setEnabled(amortization::OffersRateSolve(TermKind(kind)));
 }
 
 void AmortizationWindow::showHelp() {

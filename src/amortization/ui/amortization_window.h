@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 
 #include "amortization/loan.h"
 #include "amortization/loan_solver.h"
@@ -99,10 +98,9 @@ public:
     // The commands.
     void RunCalc(amortization::CalcButton button);
     void BuildSchedule();
-    // Prints the loan report, as many copies as the print dialog asks for.
+    // Prints the loan report, as many copies as the print dialog asks for,
+    // with the platform clock's date and time on its last line.
     void PrintSchedule();
-    // The clock whose time the report prints last (the system's by default).
-    void SetClock(std::function<double()> now) { now_ = std::move(now); }
     void Clear();
 
 protected:
@@ -133,7 +131,6 @@ private:
     void showHelp();
 
     Platform& platform_;
-    std::function<double()> now_;
     amortization::LoanState& loanState_;
     QPointer<ScheduleWindow>& tableView_;
     QString helpFile_;

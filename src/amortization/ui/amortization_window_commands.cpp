@@ -2,7 +2,6 @@
 // Clear and the editing of the subsequent-terms table through its entry box.
 
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +15,6 @@
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization/ui/schedule_window.h"
 #include "amortization/ui/subsequent_terms_model.h"
-#include "core/dates.h"
 #include "core/number_text.h"
 #include "widgets/grid_cell_entry.h"
 #include "widgets/platform.h"
@@ -118,19 +116,6 @@ void AmortizationWindow::BuildSchedule() {
     platform_.SetBusyPointer(false);
 }
 
-namespace {
-
-// The system's local time as a date value (days, with the time of day as the
-// fraction).
-double LocalNow() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate day = now.date();
-    return MakeDate(day.year(), day.month(), day.day()) +
-           now.time().msecsSinceStartOfDay() / 86'400'000.0;
-}
-
-}  // namespace
-
 void AmortizationWindow::PrintSchedule() {
     const amortization::Loan loan = CurrentLoan();
     if (!passesScheduleCheck(loan))
@@ -144,7 +129,7 @@ void AmortizationWindow::PrintSchedule() {
         // Each copy is a document of its own, generated again from the fields.
         for (int copy = 0; copy < job->copies; ++copy)
             amortization::PrintScheduleCopy(*job->surface, loanState_, loan, header,
-                                            now_ ? now_() : LocalNow());
+                                            platform_.LocalClock().Now());
         platform_.SetBusyPointer(false);
     } catch (const std::exception& error) {
         platform_.SetBusyPointer(false);

@@ -8,7 +8,8 @@ namespace quorvex {
 // The title of the TechInfo message box.
 inline const QString kTechInfoTitle = QStringLiteral("TechInfo");
 
-// "Application Quorvex v4.2 (18-Apr-97)" from "Quorvex v4.2" and "(18-Apr-97)".
+// "Application ", the version text ("Quorvex v" and the build's version,
+// app/version.h), a blank and the version date.
 inline QString TechInfoText(const QString& versionText, const QString& versionDate) {
     return QStringLiteral("Application ") + versionText + QLatin1Char(' ') + versionDate;
 }

@@ -67,7 +67,7 @@ void WorksheetFileCommands::Open() {
     worksheet_.LoadRows(read.rows);
 }
 
-void WorksheetFileCommands::Print(const QDate& today) {
+void WorksheetFileCommands::Print() {
     std::optional<PrintJob> job = platform_.ChoosePrinter(1);
     if (!job)
         return;
@@ -76,8 +76,7 @@ void WorksheetFileCommands::Print(const QDate& today) {
     try {
         // Every copy the user asked for, each a document of its own.
         for (int copy = 0; copy < job->copies; ++copy)
-            printed = cashflow::PrintWorksheet(*job->surface, rows,
-                                               MakeDate(today.year(), today.month(), today.day()));
+            printed = cashflow::PrintWorksheet(*job->surface, rows, platform_.LocalClock().Today());
     } catch (const std::exception& error) {
         platform_.ShowMessage(QString::fromUtf8(error.what()), {}, MessageIcon::Exclamation,
                               MessageButtons::Ok);

@@ -6,7 +6,6 @@
 // reason; a failed save leaves the old file as it was, a failed open leaves
 // the grid as it was.
 
-#include <QDate>
 #include <QString>
 
 namespace quorvex {
@@ -26,8 +25,8 @@ public:
     bool PrepareMenu();
     void Save();
     void Open();
-    // Prints the worksheet with `today` on its title line.
-    void Print(const QDate& today);
+    // Prints the worksheet with the platform clock's date on its title line.
+    void Print();
 
 private:
     Platform& platform_;

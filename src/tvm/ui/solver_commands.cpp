@@ -10,8 +10,7 @@
 namespace quorvex {
 
 SolverCommands::SolverCommands(Platform& platform, PeriodOptions& options, CashFlowPanel& panel,
-                               QWidget* paybackTable, const int& percentScale,
-                               FurtherField furtherField)
+                               QWidget* paybackTable, int percentScale, FurtherField furtherField)
     : platform_(platform),
       options_(options),
       panel_(panel),

@@ -24,7 +24,7 @@ public:
     // `paybackTable` is hidden at the start of every command; `percentScale`
     // divides the typed annual rate.
     SolverCommands(Platform& platform, PeriodOptions& options, CashFlowPanel& panel,
-                   QWidget* paybackTable, const int& percentScale, FurtherField furtherField);
+                   QWidget* paybackTable, int percentScale, FurtherField furtherField);
 
     // Hides the payback table, works the periods per year out again and reads
     // the five fields, then the further field. Throws CalcError when a field
@@ -42,7 +42,7 @@ private:
     PeriodOptions& options_;
     CashFlowPanel& panel_;
     QWidget* paybackTable_;
-    const int& percentScale_;
+    const int percentScale_;
     FurtherField furtherField_;
 };
 

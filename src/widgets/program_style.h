@@ -1,0 +1,24 @@
+#pragma once
+// The program's widget style: the classic style (it draws frame captions on the
+// frame's edge, as the windows' compact layouts expect), with the icons of the
+// overflow buttons of menu bars and toolbars made only when first drawn.
+//
+// Qt reads a standard icon's pictures by guessing their format, which loads
+// every image plug-in (and libjpeg with one) to ask each whether it reads the
+// file. Every menu bar asks for its overflow button's icon as it is built,
+// though the button stays hidden while the menus fit; made at once, that icon
+// would load the plug-ins at every start.
+
+#include <QProxyStyle>
+
+namespace quorvex {
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    ProgramStyle();
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                       const QWidget* widget) const override;
+};
+
+}  // namespace quorvex
