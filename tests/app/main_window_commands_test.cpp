@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <memory>
 
+#include "amortization/ui/amortization_window.h"
 #include "app/version.h"
 #include "cashflow/ui/payback_view.h"
 #include "cashflow/ui/worksheet_panel.h"
@@ -336,7 +337,7 @@ TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
     window->paybackView()->show();
     Field(SolverField::Rate)->setFocus();
     EntryBox()->setFocus();
-    EXPECT_EQ(Control<QLabel>(QStringLiteral("Instructions"))->text(),
+    EXPECT_EQ(window->mathPanel()->instructions()->text(),
               "Available functions are: \r\n       +  -  *  x  %  /  ^  R.\r\n'Percentages' are "
               "entered in full, e.g. 10% for ten percent (not 0.10%).");
     EXPECT_FALSE(window->paybackView()->isVisible());
@@ -344,7 +345,7 @@ TEST_F(CommandsTest, EntryFocusShowsInstructionsAndHidesPayback) {
 }
 
 TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
-    QTest::mouseClick(Control(QStringLiteral("Termsoption(1)")), Qt::LeftButton);
+    QTest::mouseClick(window->periodOptions().termOption(tvm::Term::Annual), Qt::LeftButton);
     Tape(QStringLiteral("5+5"));
     QTest::keyClick(EntryBox(), Qt::Key_Return);
     TypeInto(Field(SolverField::Rate), QStringLiteral("10"));
@@ -385,7 +386,7 @@ TEST_F(CommandsTest, ClearAllEmptiesAFilledWindow) {
     EXPECT_FALSE(window->paybackView()->isVisible());
     EXPECT_FALSE(window->fileMenu().saveAs->isEnabled());
     EXPECT_TRUE(EntryBox()->hasFocus());
-    EXPECT_TRUE(Control<QRadioButton>(QStringLiteral("Termsoption(1)"))->isChecked());
+    EXPECT_TRUE(window->periodOptions().termOption(tvm::Term::Annual)->isChecked());
     // The next entry starts from 0.
     Tape(QStringLiteral("7"));
     QTest::keyClick(EntryBox(), Qt::Key_Return);
@@ -443,7 +444,7 @@ TEST_F(CommandsTest, TipsFollowTheHoveredButton) {
 }
 
 TEST_F(CommandsTest, DueFrameHidesOverTheWorksheet) {
-    QWidget* due = Control(QStringLiteral("Modeframe"));
+    QWidget* due = window->periodOptions().dueFrame();
     MoveOver(window->worksheetPanel());
     EXPECT_FALSE(due->isVisible());
     MoveOver(window->worksheetPanel()->grid());  // its controls change nothing
@@ -475,23 +476,22 @@ TEST_F(CommandsTest, ToolbarButtonsPressAndAct) {
 
 TEST_F(CommandsTest, AmortizationsOpensOneLoanWindowBesideTheMainWindow) {
     auto loanWindows = [] {
-        QList<QWidget*> found;
+        QList<AmortizationWindow*> found;
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == "Amortization" && top->isVisible())
-                found << top;
+            if (auto* loan = qobject_cast<AmortizationWindow*>(top); loan && loan->isVisible())
+                found << loan;
         }
         return found;
     };
     QTest::mouseClick(ToolbarButton(ToolbarCommand::Amortizations), Qt::LeftButton);
-    const QList<QWidget*> first = loanWindows();
+    const QList<AmortizationWindow*> first = loanWindows();
     ASSERT_EQ(first.size(), 1);
     EXPECT_EQ(first[0]->windowTitle(), "Amortization Tables");
     EXPECT_FALSE(first[0]->isModal());
     EXPECT_EQ(first[0]->y(), window->y());
 
     // Typed figures stay: the second click brings the same window forward.
-    auto* principal = first[0]->findChild<QLineEdit*>(QStringLiteral("Entry(2)"));
-    ASSERT_NE(principal, nullptr);
+    QLineEdit* principal = first[0]->field(amortization::LoanField::Principal);
     principal->setText(QStringLiteral("1000"));
     QTest::mouseClick(ToolbarButton(ToolbarCommand::Amortizations), Qt::LeftButton);
     EXPECT_EQ(loanWindows(), first);
@@ -509,9 +509,9 @@ TEST_F(CommandsTest, AmortizationsOpensOneLoanWindowBesideTheMainWindow) {
     first[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::mouseClick(ToolbarButton(ToolbarCommand::Amortizations), Qt::LeftButton);
-    const QList<QWidget*> again = loanWindows();
+    const QList<AmortizationWindow*> again = loanWindows();
     ASSERT_EQ(again.size(), 1);
-    EXPECT_TRUE(again[0]->findChild<QLineEdit*>(QStringLiteral("Entry(2)"))->text().isEmpty());
+    EXPECT_TRUE(again[0]->field(amortization::LoanField::Principal)->text().isEmpty());
 }
 
 TEST_F(CommandsTest, HelpTechInfoAndSupport) {

@@ -38,7 +38,6 @@ protected:
         control->setFocus();
         QTest::keyClicks(control, keys);
     }
-    void TypeInto(const QString& name, const QString& keys) { TypeInto(Control(name), keys); }
 
     template <typename T = QWidget>
     T* Control(const QString& name) const {
