@@ -234,7 +234,8 @@ void MainWindow::runToolbarCommand(ToolbarCommand command) {
 
 void MainWindow::ShowKeyboardMap() {
     ShowSideWindow(keyboardMap_, [this] {
-        std::vector<KeyboardSection> sections = {ReadKeys(*this, windowTitle().trimmed())};
+        std::vector<KeyboardSection> sections = {
+            ReadKeys(*this, QStringLiteral("Main window (%1)").arg(windowTitle().trimmed()))};
         // Each window is read as it is when open; a window that is not open is
         // built for the reading alone, fitted out as when opened, and never shown.
         auto read = [&sections](QWidget* open, auto build) {

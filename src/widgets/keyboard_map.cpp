@@ -77,8 +77,9 @@ private:
             seen_.insert(item);
             const QString caption = path + QStringLiteral(" > ") + PlainCaption(item->text());
             const QString letter = AccessLetter(item->text());
-            const QString reach =
-                open.isEmpty() || letter.isEmpty() ? QString() : open + QStringLiteral(", ") + letter;
+            const QString reach = open.isEmpty() || letter.isEmpty()
+                                      ? QString()
+                                      : open + QStringLiteral(", ") + letter;
             if (item->menu() != nullptr) {
                 readMenu(*item->menu(), caption, reach);
                 continue;
@@ -96,8 +97,7 @@ private:
     // they would not be reachable at all.
     void readWindowActions() {
         for (const QAction* action : window_.findChildren<QAction*>()) {
-            if (seen_.contains(action) || action->shortcuts().isEmpty() ||
-                action->text().isEmpty())
+            if (seen_.contains(action) || action->shortcuts().isEmpty() || action->text().isEmpty())
                 continue;
             QStringList keys;
             for (const QKeySequence& shortcut : action->shortcuts())
@@ -163,15 +163,16 @@ QString KeyboardMapHtml(const std::vector<KeyboardSection>& sections) {
         "\"Alt+F, P\" opens the File menu, then chooses its item with the "
         "underlined P. Commands without a key are chosen from their menu.</p>");
     for (const KeyboardSection& section : sections) {
-        page += QStringLiteral("<h2>%1</h2><table border=\"1\" cellpadding=\"3\" "
-                               "cellspacing=\"0\"><tr><th align=\"left\">Command</th>"
-                               "<th align=\"left\">Keys</th></tr>")
+        page += QStringLiteral(
+                    "<h2>%1</h2><table border=\"1\" cellpadding=\"3\" "
+                    "cellspacing=\"0\"><tr><th align=\"left\">Command</th>"
+                    "<th align=\"left\">Keys</th></tr>")
                     .arg(section.window.toHtmlEscaped());
         for (const KeyboardEntry& entry : section.entries) {
             page += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                        .arg(entry.command.toHtmlEscaped(),
-                             entry.keys.isEmpty() ? QStringLiteral("&mdash;")
-                                                  : entry.keys.toHtmlEscaped());
+                        .arg(entry.command.toHtmlEscaped(), entry.keys.isEmpty()
+                                                                ? QStringLiteral("&mdash;")
+                                                                : entry.keys.toHtmlEscaped());
         }
         page += QStringLiteral("</table>");
     }

@@ -17,9 +17,9 @@
 #include <QTextBrowser>
 #include <algorithm>
 #include <map>
-#include <string>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "amortization/ui/amortization_window.h"
@@ -121,7 +121,8 @@ TEST_F(AccessibilityTest, EveryControlHasAUniqueSpokenName) {
             if (name.isEmpty())
                 continue;
             const int role = QAccessible::queryAccessibleInterface(control)->role();
-            const auto [place, isNew] = owners.emplace(std::pair(role, name), control->objectName());
+            const auto [place, isNew] =
+                owners.emplace(std::pair(role, name), control->objectName());
             EXPECT_TRUE(isNew) << who << " is called \"" << name.toStdString() << "\" as "
                                << place->second.toStdString() << " is";
         }
@@ -219,8 +220,8 @@ void CollectItems(const QList<QAction*>& items, const QString& path,
         const QKeySequence access = QKeySequence::mnemonic(item->text());
         if (!access.isEmpty()) {
             const QString letter = access.toString(QKeySequence::PortableText);
-            EXPECT_FALSE(letters.contains(letter)) << itemPath.toStdString() << " repeats "
-                                                   << letter.toStdString();
+            EXPECT_FALSE(letters.contains(letter))
+                << itemPath.toStdString() << " repeats " << letter.toStdString();
             letters << letter;
         }
         if (item->menu() != nullptr)
@@ -244,9 +245,8 @@ TEST_F(AccessibilityTest, EveryMenuItemIsReachedByKeyAndKnownItemsKeepTheirKeys)
             const std::string path = item.path.toStdString();
             const QString shortcut = item.item->shortcut().toString(QKeySequence::PortableText);
             const auto known = std::find_if(
-                std::begin(kKnownItems), std::end(kKnownItems), [&](const KnownItem& k) {
-                    return windowName == k.window && path == k.path;
-                });
+                std::begin(kKnownItems), std::end(kKnownItems),
+                [&](const KnownItem& k) { return windowName == k.window && path == k.path; });
             if (known != std::end(kKnownItems)) {
                 EXPECT_EQ(shortcut, QString::fromLatin1(known->shortcut)) << path;
                 unseen.erase({windowName, path});
