@@ -66,6 +66,17 @@ protected:
         PressInMainWindow(Qt::Key_T, kCtrlShift);
         PressInMainWindow(Qt::Key_F1, Qt::ControlModifier);
         window->helpMenu().techSupport->trigger();
+        // Every other window a menu item opens ("…"), so that a window added
+        // later is walked too; the fake platform answers their file dialogs.
+        for (QAction* entry : window->menuBar()->actions()) {
+            if (entry->menu() == nullptr)
+                continue;
+            emit entry->menu()->aboutToShow();
+            for (QAction* item : entry->menu()->actions()) {
+                if (item->isEnabled() && item->text().endsWith(QChar(0x2026)))
+                    item->trigger();
+            }
+        }
         tableView = std::make_unique<ScheduleWindow>(platform, QString(), 0);
         tableView->show();
         helpViewer = std::make_unique<HelpViewer>();
