@@ -10,11 +10,19 @@
 // replaces the next cell's text.
 
 #include <QObject>
+#include <QString>
 
 class QAbstractItemView;
 class QLineEdit;
 
 namespace quorvex {
+
+// The keys above in a user's words, for the keyboard map.
+inline const QString kGridKeysSummary = QStringLiteral(
+    "In a grid edited through the entry box above it (the worksheet, the subsequent "
+    "terms): the arrow keys move the current cell; F2, Enter or a typed figure edits it in "
+    "the entry box. In the entry box, Alt+Left and Alt+Right move to the cell beside; in "
+    "the subsequent terms Up and Down move to the cell above or below.");
 
 class GridKeys : public QObject {
     Q_OBJECT

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include "widgets/grid_keys.h"
+
 namespace quorvex {
 
 namespace {
@@ -176,6 +178,7 @@ QString KeyboardMapHtml(const std::vector<KeyboardSection>& sections) {
         }
         page += QStringLiteral("</table>");
     }
+    page += QStringLiteral("<h2>Grids</h2><p>%1</p>").arg(kGridKeysSummary.toHtmlEscaped());
     return page;
 }
 

@@ -510,6 +510,7 @@ TEST_F(AccessibilityTest, KeyboardMapListsEveryKeyOfEveryWindow) {
     EXPECT_TRUE(page.contains("Ctrl+Shift+A or Alt+L, A"));
     EXPECT_TRUE(page.contains("Edit > Paste Pi"));
     EXPECT_TRUE(page.contains("Close Window"));
+    EXPECT_TRUE(page.contains("Alt+Right"));
     EXPECT_TRUE(page.contains("Esc"));
 }
 

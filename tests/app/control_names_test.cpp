@@ -138,42 +138,12 @@ const ExpectedNames kExpected[] = {
       "Thebutton(3)",   "Thebutton(4)",     "Thebutton(5)",     "Thelabel(0)",
       "Thelabel(1)",    "Thelabel(2)",      "Thelabel(3)",      "Thelabel(4)",
       "Thelabel(5)",    "Thelabel(6)",      "VScroll1",         "Yellowbox"},
-     {"Copyedit",
-      "Cutedit",
-      "Editinvert",
-      "Editmenu",
-      "Editmenu",
-      "Filemenu",
-      "Filemenu",
-      "Fileopen",
-      "Fileprint",
-      "Filesave",
-      "Pasteedit",
-      "Undoedit",
-      "clearmenu",
-      "client",
-      "fileexit",
-      "helpmenu",
-      "helpmenu",
-      "helpsubmenu",
-      "menubar",
-      "mnuExportPayback",
-      "mnuOptions",
-      "mnuOptions",
-      "mnuPastePi",
-      "mnuSaveSettings",
-      "mnuSaveTape",
-      "mnuStayonTop",
-      "mnuSwitch",
-      "mnuTechInfo",
-      "mnuTechSupp",
-      "rollbackmenu",
-      "HelpKeyboardMap",
-      "ToolsAmortization",
-      "ToolsDateCalculator",
-      "ToolsMenu",
-      "ToolsMenu",
-      "ToolsTriangleSolver"}},
+     {"Copyedit",     "Cutedit",    "Editinvert",  "Editmenu",        "Editmenu",
+      "Filemenu",     "Filemenu",   "Fileopen",    "Fileprint",       "Filesave",
+      "Pasteedit",    "Undoedit",   "clearmenu",   "client",          "fileexit",
+      "helpmenu",     "helpmenu",   "helpsubmenu", "menubar",         "mnuExportPayback",
+      "mnuOptions",   "mnuOptions", "mnuPastePi",  "mnuSaveSettings", "mnuSaveTape",
+      "mnuStayonTop", "mnuSwitch",  "mnuTechInfo", "mnuTechSupp",     "rollbackmenu"}},
     {"amortization",
      {"Amortization",    "Calcbutton(0)",   "Calcbutton(10)", "Calcbutton(3)",   "Calcbutton(4)",
       "Calcbutton(5)",   "Clearbutton",     "Commentbox",     "Duebutton(0)",    "Duebutton(1)",
@@ -203,6 +173,13 @@ const ExpectedNames kExpected[] = {
     {"technical support", {"Closebutton", "Label1", "Support"}, {}},
 };
 
+// The main window's items for keyboard users: the Tools menu and Help >
+// Keyboard Map. Kept apart from the table above so that the table's lines
+// stay as they are.
+const char* const kMainWindowKeyboardItems[] = {"HelpKeyboardMap",     "ToolsAmortization",
+                                                "ToolsDateCalculator", "ToolsMenu",
+                                                "ToolsMenu",           "ToolsTriangleSolver"};
+
 TEST_F(ControlNamesTest, EveryWindowKeepsTheNamesToolsFindItsControlsBy) {
     const std::vector<QWidget*> windows = OpenEveryWindow();
     ASSERT_EQ(windows.size(), std::size(kExpected));
@@ -217,6 +194,10 @@ TEST_F(ControlNamesTest, EveryWindowKeepsTheNamesToolsFindItsControlsBy) {
         QStringList namedOnly;
         for (const char* name : expected.namedOnly)
             namedOnly << QString::fromLatin1(name);
+        if (i == 0) {
+            for (const char* name : kMainWindowKeyboardItems)
+                namedOnly << QString::fromLatin1(name);
+        }
         described.sort();
         namedOnly.sort();
         EXPECT_EQ(names.described, described) << AsTableRow(names.described);
