@@ -427,6 +427,35 @@ TEST_F(AccessibilityTest, PaybackTableScrollsByKeys) {
     EXPECT_EQ(payback->verticalScrollBar()->value(), 0);
 }
 
+TEST_F(AccessibilityTest, ScheduleIsViewedAndScrolledByKeys) {
+    auto* loans = qobject_cast<AmortizationWindow*>(PressInMainWindow(Qt::Key_A, kCtrlShift));
+    ASSERT_NE(loans, nullptr);
+    using amortization::LoanField;
+    // The loan fields in their Tab order, typed: five years of payments.
+    const std::pair<LoanField, const char*> typed[] = {{LoanField::Rate, "12"},
+                                                       {LoanField::Principal, "1000"},
+                                                       {LoanField::Payments, "60"},
+                                                       {LoanField::Payment, "22.24"},
+                                                       {LoanField::FirstPaymentDate, "1/31/1997"}};
+    for (const auto& [figure, text] : typed) {
+        ASSERT_TRUE(TabTo(loans->field(figure)));
+        QTest::keyClicks(loans->field(figure), QString::fromLatin1(text));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(platform.messages.empty());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return qobject_cast<ScheduleWindow*>(QApplication::activeWindow()) != nullptr; }));
+    QPointer<ScheduleWindow> view = qobject_cast<ScheduleWindow*>(QApplication::activeWindow());
+    QTableView* table = view->scheduleTable();
+    ASSERT_TRUE(TabTo(table));
+    QTest::keyClick(table, Qt::Key_PageDown);
+    QTest::keyClick(table, Qt::Key_PageDown);
+    EXPECT_GT(table->verticalScrollBar()->value(), 0);
+    QTest::keyClick(table, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull() || !view->isVisible());
+}
+
 // Qt tells assistive technology of every change of a text box's text and of
 // a label's text while the label has no fixed name; what a listener then
 // reads is the answer itself.
