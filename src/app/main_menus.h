@@ -1,5 +1,5 @@
 #pragma once
-// The main window's four menus as typed members: each command is reached by
+// The main window's menus as typed members: each command is reached by
 // its member, never looked up by name. The items' names stay on them as
 // object names for tools outside the program.
 
@@ -34,9 +34,19 @@ struct OptionsMenu {
     QAction* switchSides = nullptr;
 };
 
+// The side windows by keyboard: the same commands as the toolbar's picture
+// buttons, which take no focus.
+struct ToolsMenu {
+    QMenu* menu = nullptr;
+    QAction* amortization = nullptr;
+    QAction* dateCalculator = nullptr;
+    QAction* triangleSolver = nullptr;
+};
+
 struct HelpMenu {
     QMenu* menu = nullptr;
     QAction* onlineHelp = nullptr;
+    QAction* keyboardMap = nullptr;
     QAction* techInfo = nullptr;
     QAction* techSupport = nullptr;
 };

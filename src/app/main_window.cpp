@@ -11,6 +11,8 @@
 #include "amortization/ui/amortization_window.h"
 #include "amortization/ui/schedule_window.h"
 #include "app/edit_commands.h"
+#include "app/help/help_viewer.h"
+#include "app/help/keyboard_map_window.h"
 #include "app/help/support_window.h"
 #include "app/version.h"
 #include "cashflow/ui/payback_view.h"
@@ -27,6 +29,7 @@
 #include "tvm/ui/period_options.h"
 #include "tvm/ui/solver_commands.h"
 #include "widgets/control_style.h"
+#include "widgets/keyboard_map.h"
 #include "widgets/platform.h"
 #include "widgets/side_window.h"
 #include "widgets/twips.h"
@@ -188,10 +191,22 @@ void MainWindow::ShowSupport() {
 }
 
 void MainWindow::ShowAmortization() {
-    ShowSideWindow(amortization_, [this] {
-        return new AmortizationWindow(platform_, loanState_, scheduleView_,
-                                      QString::fromStdString(values_.helpFile), y());
-    });
+    ShowSideWindow(amortization_, [this] { return buildAmortizationWindow(); });
+}
+
+AmortizationWindow* MainWindow::buildAmortizationWindow() {
+    return new AmortizationWindow(platform_, loanState_, scheduleView_,
+                                  QString::fromStdString(values_.helpFile), y());
+}
+
+DateWindow* MainWindow::buildDateWindow() {
+    // A day count the calculator closes with goes to the tape's entry box.
+    return new DateWindow(platform_, QString::fromStdString(values_.helpFile),
+                          [this](const QString& count) { mathPanel_->entryBox()->setText(count); });
+}
+
+TrigWindow* MainWindow::buildTrigWindow() {
+    return new TrigWindow(platform_, QString::fromStdString(values_.helpFile), y());
 }
 
 void MainWindow::runToolbarCommand(ToolbarCommand command) {
@@ -209,19 +224,38 @@ void MainWindow::runToolbarCommand(ToolbarCommand command) {
             ShowAmortization();
             break;
         case ToolbarCommand::DateCalcs:
-            ShowSideWindow(dateWindow_, [this] {
-                // A day count the calculator closes with goes to the tape's entry box.
-                return new DateWindow(
-                    platform_, QString::fromStdString(values_.helpFile),
-                    [this](const QString& count) { mathPanel_->entryBox()->setText(count); });
-            });
+            ShowSideWindow(dateWindow_, [this] { return buildDateWindow(); });
             break;
         case ToolbarCommand::Trigonometry:
-            ShowSideWindow(trigWindow_, [this] {
-                return new TrigWindow(platform_, QString::fromStdString(values_.helpFile), y());
-            });
+            ShowSideWindow(trigWindow_, [this] { return buildTrigWindow(); });
             break;
     }
+}
+
+void MainWindow::ShowKeyboardMap() {
+    ShowSideWindow(keyboardMap_, [this] {
+        std::vector<KeyboardSection> sections = {
+            ReadKeys(*this, QStringLiteral("Main window (%1)").arg(windowTitle().trimmed()))};
+        // Each window is read as it is when open; a window that is not open is
+        // built for the reading alone, fitted out as when opened, and never shown.
+        auto read = [&sections](QWidget* open, auto build) {
+            std::unique_ptr<QWidget> built;
+            if (open == nullptr) {
+                built.reset(build());
+                FitOutSideWindow(*built);
+                open = built.get();
+            }
+            sections.push_back(ReadKeys(*open, open->windowTitle().trimmed()));
+        };
+        const QString helpFile = QString::fromStdString(values_.helpFile);
+        read(amortization_, [this] { return buildAmortizationWindow(); });
+        read(scheduleView_,
+             [this, helpFile] { return new ScheduleWindow(platform_, helpFile, y()); });
+        read(dateWindow_, [this] { return buildDateWindow(); });
+        read(trigWindow_, [this] { return buildTrigWindow(); });
+        read(nullptr, [] { return new HelpViewer; });
+        return new KeyboardMapWindow(KeyboardMapHtml(sections));
+    });
 }
 
 void MainWindow::placeWindow() {

@@ -20,6 +20,8 @@ namespace quorvex {
 
 class AmortizationWindow;
 class CashFlowPanel;
+class DateWindow;
+class TrigWindow;
 class EditController;
 class MathPanel;
 class PaybackView;
@@ -68,6 +70,7 @@ public:
     const FileMenu& fileMenu() const { return fileMenu_; }
     const EditMenu& editMenu() const { return editMenu_; }
     const OptionsMenu& optionsMenu() const { return optionsMenu_; }
+    const ToolsMenu& toolsMenu() const { return toolsMenu_; }
     const HelpMenu& helpMenu() const { return helpMenu_; }
 
     // Gives the entry box the focus and restores a minimised window; run when
@@ -90,6 +93,8 @@ public:
     void StayOnTop();
     // Opens the help file in the help viewer.
     void ShowHelp();
+    // Opens the keyboard map of every window, or brings it to the front.
+    void ShowKeyboardMap();
     // Opens the technical support notice, or brings it to the front.
     void ShowSupport();
     // Opens the Amortization Tables window, or brings it to the front.
@@ -114,6 +119,11 @@ private:
     // The worksheet's Open, Save As and Print, once the program's folder is known.
     void wireFileCommands();
     void runToolbarCommand(ToolbarCommand command);
+    // The side windows, built as the toolbar, the Tools menu and the keyboard
+    // map build them.
+    AmortizationWindow* buildAmortizationWindow();
+    DateWindow* buildDateWindow();
+    TrigWindow* buildTrigWindow();
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
 
@@ -130,6 +140,7 @@ private:
     FileMenu fileMenu_;
     EditMenu editMenu_;
     OptionsMenu optionsMenu_;
+    ToolsMenu toolsMenu_;
     HelpMenu helpMenu_;
     Toolbar* toolbar_ = nullptr;
     EditController* editCommands_ = nullptr;
@@ -138,6 +149,7 @@ private:
     std::unique_ptr<WorksheetFileCommands> worksheetFile_;
     QPointer<QWidget> lastField_;
     QPointer<QWidget> support_;
+    QPointer<QWidget> keyboardMap_;
     QPointer<QWidget> dateWindow_;
     QPointer<QWidget> trigWindow_;
     QPointer<AmortizationWindow> amortization_;

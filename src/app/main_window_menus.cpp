@@ -90,10 +90,25 @@ void MainWindow::buildMenus() {
         AddItem(options.menu, QStringLiteral("mnuSwitch"), QStringLiteral("&Switch Sides"),
                 QKeySequence(Qt::CTRL | Qt::Key_S));
 
+    ToolsMenu& tools = toolsMenu_;
+    tools.menu = AddMenu(bar, QStringLiteral("ToolsMenu"), QStringLiteral("Too&ls"));
+    tools.amortization = AddItem(tools.menu, QStringLiteral("ToolsAmortization"),
+                                 QStringLiteral("&Amortization Tables\u2026"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    tools.dateCalculator = AddItem(tools.menu, QStringLiteral("ToolsDateCalculator"),
+                                   QStringLiteral("&Date Calculator\u2026"),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    tools.triangleSolver = AddItem(tools.menu, QStringLiteral("ToolsTriangleSolver"),
+                                   QStringLiteral("&Triangle Solver\u2026"),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+
     HelpMenu& help = helpMenu_;
     help.menu = AddMenu(bar, QStringLiteral("helpmenu"), QStringLiteral("&Help"));
     help.onlineHelp =
         AddItem(help.menu, QStringLiteral("helpsubmenu"), QStringLiteral("Online &Help"));
+    help.keyboardMap =
+        AddItem(help.menu, QStringLiteral("HelpKeyboardMap"), QStringLiteral("&Keyboard Map"),
+                QKeySequence(Qt::CTRL | Qt::Key_F1));
     help.techInfo = AddItem(help.menu, QStringLiteral("mnuTechInfo"), QStringLiteral("&TechInfo"));
     help.techSupport =
         AddItem(help.menu, QStringLiteral("mnuTechSupp"), QStringLiteral("Technical &Support"));
@@ -128,13 +143,23 @@ void MainWindow::wireMenus() {
     connect(optionsMenu_.stayOnTop, &QAction::triggered, this, &MainWindow::StayOnTop);
     connect(optionsMenu_.switchSides, &QAction::triggered, this, &MainWindow::SwitchSides);
 
-    // F1 opens the help file from anywhere in the program.
-    auto* f1 = new QAction(this);
+    // The Tools items run the toolbar buttons' commands.
+    connect(toolsMenu_.amortization, &QAction::triggered, this,
+            [this] { runToolbarCommand(ToolbarCommand::Amortizations); });
+    connect(toolsMenu_.dateCalculator, &QAction::triggered, this,
+            [this] { runToolbarCommand(ToolbarCommand::DateCalcs); });
+    connect(toolsMenu_.triangleSolver, &QAction::triggered, this,
+            [this] { runToolbarCommand(ToolbarCommand::Trigonometry); });
+
+    // F1 opens the help file from anywhere in the program. Its caption names
+    // it in the keyboard map.
+    auto* f1 = new QAction(QStringLiteral("Online Help (in every window)"), this);
     f1->setShortcut(QKeySequence(Qt::Key_F1));
     f1->setShortcutContext(Qt::ApplicationShortcut);
     addAction(f1);
     connect(f1, &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(helpMenu_.onlineHelp, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(helpMenu_.keyboardMap, &QAction::triggered, this, &MainWindow::ShowKeyboardMap);
     connect(helpMenu_.techInfo, &QAction::triggered, this, [this] {
         platform_.ShowMessage(TechInfoText(values_.versionText, values_.versionDate),
                               kTechInfoTitle, MessageIcon::Information, MessageButtons::Ok);

@@ -26,7 +26,11 @@ Toolbar::Toolbar(Platform& platform, QWidget& client)
         NameControl(button, QStringLiteral("Thebutton"), place);
         PlaceTwips(button, 4680 + 360 * place, 90, 360, 330);
         button->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        // Out of the tab order: the Tools and Edit menus and the window's
+        // keys reach the same commands. A screen reader names the button by
+        // its tip.
         button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(QString::fromLatin1(kTips[index]));
         raisedPictures_[index] = QPixmap::fromImage(ToolbarPicture(place, false));
         pressedPictures_[index] = QPixmap::fromImage(ToolbarPicture(place, true));
         button->setPixmap(raisedPictures_[index]);

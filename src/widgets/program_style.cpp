@@ -1,5 +1,6 @@
 #include "widgets/program_style.h"
 
+#include <QAbstractScrollArea>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -73,6 +74,35 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         default:
             return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const bool focusedView = element == CE_ShapedFrame && (option->state & State_HasFocus) &&
+                             qobject_cast<const QAbstractScrollArea*>(widget) != nullptr;
+    if (!focusedView)
+        return;
+    // Both lines of the sunken frame, so the mark shows beside the cells or
+    // the text.
+    painter->save();
+    painter->setPen(option->palette.color(QPalette::Active, QPalette::Highlight));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+    painter->restore();
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar || !(option->state & State_HasFocus))
+        return;
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*option);
+    focus.rect = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(2, 2, -2, -2);
+    focus.backgroundColor = option->palette.color(QPalette::Button);
+    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }
 
 }  // namespace quorvex

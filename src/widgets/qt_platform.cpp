@@ -39,15 +39,23 @@ MessageAnswer QtPlatform::ShowMessage(const QString& text, const QString& title,
                                       MessageButtons buttons) {
     QMessageBox box(ToQtIcon(icon), title.isEmpty() ? kApplicationTitle : title, text,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // The focus starts on the first button, the one Enter presses; Escape
+    // gives the answer that changes nothing (No, Cancel, or OK where OK is all).
     switch (buttons) {
         case MessageButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
             break;
         case MessageButtons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Cancel);
             break;
         case MessageButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
             break;
     }
     // A busy pointer must not hide the box's buttons behind an hourglass.

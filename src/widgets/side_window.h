@@ -8,7 +8,16 @@
 #include <QWidget>
 #include <utility>
 
+#include "widgets/window_keys.h"
+
 namespace quorvex {
+
+// What every side window gets once built: it goes when closed, and Escape
+// closes it. The keyboard map fits out the windows it reads the same way.
+inline void FitOutSideWindow(QWidget& window) {
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(window);
+}
 
 // Shows the window held in `slot`, building it with `build` (which returns a
 // new top-level widget) when there is none, and brings it to the front.
@@ -17,7 +26,7 @@ template <typename Window, typename Build>
 Window* ShowSideWindow(QPointer<Window>& slot, Build&& build) {
     if (slot == nullptr) {
         slot = std::forward<Build>(build)();
-        slot->setAttribute(Qt::WA_DeleteOnClose);
+        FitOutSideWindow(*slot);
     }
     slot->show();
     if (slot->isMinimized())

@@ -173,6 +173,13 @@ const ExpectedNames kExpected[] = {
     {"technical support", {"Closebutton", "Label1", "Support"}, {}},
 };
 
+// The main window's items for keyboard users: the Tools menu and Help >
+// Keyboard Map. Kept apart from the table above so that the table's lines
+// stay as they are.
+const char* const kMainWindowKeyboardItems[] = {"HelpKeyboardMap",     "ToolsAmortization",
+                                                "ToolsDateCalculator", "ToolsMenu",
+                                                "ToolsMenu",           "ToolsTriangleSolver"};
+
 TEST_F(ControlNamesTest, EveryWindowKeepsTheNamesToolsFindItsControlsBy) {
     const std::vector<QWidget*> windows = OpenEveryWindow();
     ASSERT_EQ(windows.size(), std::size(kExpected));
@@ -187,6 +194,10 @@ TEST_F(ControlNamesTest, EveryWindowKeepsTheNamesToolsFindItsControlsBy) {
         QStringList namedOnly;
         for (const char* name : expected.namedOnly)
             namedOnly << QString::fromLatin1(name);
+        if (i == 0) {
+            for (const char* name : kMainWindowKeyboardItems)
+                namedOnly << QString::fromLatin1(name);
+        }
         described.sort();
         namedOnly.sort();
         EXPECT_EQ(names.described, described) << AsTableRow(names.described);

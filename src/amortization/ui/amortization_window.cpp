@@ -23,6 +23,7 @@
 #include "widgets/edit_controller.h"
 #include "widgets/field_rules.h"
 #include "widgets/grid_cell_entry.h"
+#include "widgets/grid_keys.h"
 #include "widgets/menu_shortcuts.h"
 #include "widgets/option_focus.h"
 #include "widgets/platform.h"
@@ -170,6 +171,7 @@ void AmortizationWindow::buildHeader() {
                                  {120, 1005, 1200, 225});
     headerBox_ = new QPlainTextEdit(client);
     PlaceTwips(headerBox_, 120, 1230, 8640, 585);
+    headerCaption_->setBuddy(headerBox_);
     // Tab moves on to the next control; Enter starts a new header line.
     headerBox_->setTabChangesFocus(true);
     // The header holds the words of the report's header: Paste takes any text.
@@ -189,6 +191,8 @@ void AmortizationWindow::buildInitialTerm() {
         fields_[slot] = new QLineEdit(initialFrame_);
         NameControl(fields_[slot], ControlName("Entry", kFieldNames, place.figure));
         PlaceTwips(fields_[slot], 1920, top, 1320, 300);
+        // The field is called by its caption, which follows the term chosen.
+        captions_[slot]->setBuddy(fields_[slot]);
         if (place.calc) {
             calcButtons_[static_cast<std::size_t>(*place.calc)] = MakeButton(
                 initialFrame_, QStringLiteral("Calc"),
@@ -211,6 +215,8 @@ void AmortizationWindow::buildSubsequentTerms() {
     termsTable_ = new QTableView(termsFrame_);
     termsModel_ = new SubsequentTermsModel(this);
     termsTable_->setModel(termsModel_);
+    termEntryBox_->setAccessibleName(QStringLiteral("Subsequent term cell"));
+    termsTable_->setAccessibleName(QStringLiteral("Subsequent terms"));
     PlaceTwips(termsTable_, 120, 660, 4140, 1740);
     SetGridRowHeight(termsTable_, 240);
     // Cells are edited only through the entry box above the table.
@@ -226,6 +232,9 @@ void AmortizationWindow::buildSubsequentTerms() {
         termsTable_->setColumnWidth(column, TwipsToPixels(kTermColumnWidths[std::size_t(column)]));
     termsTable_->setCurrentIndex(termsModel_->index(0, 0));
     termEntry_ = new GridCellEntry(termEntryBox_, termsTable_);
+    // The table by keyboard: F2, Enter or typing edits the current cell in
+    // the entry box, whose arrows then move on from cell to cell.
+    new GridKeys(termsTable_, termEntryBox_, GridKeys::EntryMoves::AltArrowsAndUpDown);
 }
 
 void AmortizationWindow::buildBottomLine() {
@@ -274,6 +283,16 @@ void AmortizationWindow::nameControls() {
     NameControl(termEntryBox_, QStringLiteral("Entrybox"));
     NameControl(termsTable_, QStringLiteral("Thegrid"));
     NameControl(residualBox_, QStringLiteral("Residualbox"));
+    // Four buttons share the caption "Calc"; a screen reader says what each
+    // one works out.
+    const std::array<std::pair<CalcButton, const char*>, 4> spokenCalcNames = {{
+        {CalcButton::Rate, "Calc interest rate"},
+        {CalcButton::NumberOfPayments, "Calc number of payments"},
+        {CalcButton::Payment, "Calc payment"},
+        {CalcButton::Residual, "Calc residual"},
+    }};
+    for (const auto& [button, spokenName] : spokenCalcNames)
+        calcButton(button)->setAccessibleName(QString::fromLatin1(spokenName));
 
     fileMenu_.menu->setObjectName(QStringLiteral("Printingmenu"));
     fileMenu_.print->setObjectName(QStringLiteral("Printmenu"));

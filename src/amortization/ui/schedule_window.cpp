@@ -59,6 +59,7 @@ void ScheduleWindow::buildTable() {
     model_ = new ScheduleTableModel(this);
     table_ = new QTableView(centralWidget());
     table_->setModel(model_);
+    table_->setAccessibleName(QStringLiteral("Amortization table"));
     PlaceTwips(table_, 0, 0, kWidthTwips - kStripTwips, kHeightTwips);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

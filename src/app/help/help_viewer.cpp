@@ -72,6 +72,7 @@ void HelpViewer::buildButtons() {
 
 void HelpViewer::buildPanes() {
     contentsList_ = new QTreeWidget(this);
+    contentsList_->setAccessibleName(QStringLiteral("Contents"));
     NameControl(contentsList_, QStringLiteral("Helpcontents"));
     contentsList_->setHeaderLabel(QStringLiteral("Contents"));
     contentsList_->header()->setSectionsClickable(false);
@@ -79,6 +80,7 @@ void HelpViewer::buildPanes() {
     contentsList_->setMinimumWidth(140);
 
     pageView_ = new QTextBrowser(this);
+    pageView_->setAccessibleName(QStringLiteral("Help page"));
     NameControl(pageView_, QStringLiteral("Helptext"));
     pageView_->setOpenLinks(true);
     pageView_->setOpenExternalLinks(false);

@@ -44,6 +44,7 @@ void PaybackTableModel::SetTable(cashflow::PaybackTable table) {
 PaybackView::PaybackView(QWidget* parent)
     : QTableView(parent), model_(new PaybackTableModel(this)) {
     NameControl(this, QStringLiteral("PBGrid"));
+    setAccessibleName(QStringLiteral("Payback table"));
     setModel(model_);
     SetGridRowHeight(this, 240);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

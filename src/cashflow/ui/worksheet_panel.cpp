@@ -14,6 +14,7 @@
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/grid_cell_entry.h"
+#include "widgets/grid_keys.h"
 #include "widgets/text_control.h"
 #include "widgets/twips.h"
 
@@ -35,6 +36,10 @@ void WorksheetPanel::buildEntry() {
     entryLine_->setAlignment(Qt::AlignRight);
     SetEditTag(entryLine_, EditTag::WorksheetEntry);
     SetBackground(entryLine_, kWhite);
+    // Screen readers call a control by its accessible name: the entry line
+    // and the grid have no caption of their own, and the analysis column
+    // repeats the Cash Flow panel's captions, so these say whose they are.
+    entryLine_->setAccessibleName(QStringLiteral("Worksheet cell"));
 
     periodLabel_ = MakeCaption(this, QStringLiteral("Period 0"), QStringLiteral("Periodbox"),
                                {1620, 300, 1000, 225});
@@ -61,6 +66,7 @@ void WorksheetPanel::buildGrid() {
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     model_ = new WorksheetTableModel(session_, this);
     grid_->setModel(model_);
+    grid_->setAccessibleName(QStringLiteral("Worksheet"));
 
     // The entry line edits the current cell: an amount "(250.00)" is edited as
     // "-250.00", and what is typed is stored in the money form.
@@ -73,12 +79,17 @@ void WorksheetPanel::buildGrid() {
              return QString::fromStdString(cashflow::CellTextForEntry(entry.toStdString(), column));
          }});
 
+    // F2, Enter or typing in the grid goes to the entry line; the entry
+    // line's own keys move the cell (onArrow, onColumnKey).
+    new GridKeys(grid_, entryLine_, GridKeys::EntryMoves::None);
+
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
     NameControl(scrollBar_, QStringLiteral("VScroll1"));
     PlaceTwips(scrollBar_, 2115, 600, 255, 1485);
     scrollBar_->setMaximum(kGridRows);
     scrollBar_->setPageStep(4);
     scrollBar_->setSingleStep(1);
+    scrollBar_->setAccessibleName(QStringLiteral("Worksheet rows"));
 
     insertRowButton_ = makeRowButton(QStringLiteral("In&sert"), 0);
     removeRowButton_ = makeRowButton(QStringLiteral("Rem&ove"), 1);
@@ -101,6 +112,7 @@ void WorksheetPanel::buildAnalysisColumn() {
     PlaceTwips(rateField_, 2550, 480, 1605, 300);
     SetBackground(rateField_, kLightGrey);
     rateLabel_->setBuddy(rateField_);
+    rateField_->setAccessibleName(QStringLiteral("Annual % for the worksheet"));
 
     // Top to bottom: IRR, NPV, FV, Payback, Total. The buttons' names go on
     // from the solve buttons' Button(0)..Button(4).
@@ -108,16 +120,19 @@ void WorksheetPanel::buildAnalysisColumn() {
         Analysis analysis;
         int nameIndex;
         const char* caption;
+        const char* spokenName;
     };
-    const std::array<ButtonPlace, 5> column = {{{Analysis::Irr, 5, "I&RR"},
-                                                {Analysis::Npv, 6, "&NPV"},
-                                                {Analysis::Fv, 7, "&FV"},
-                                                {Analysis::Payback, 9, "&Payback"},
-                                                {Analysis::Total, 8, "&Total"}}};
+    const std::array<ButtonPlace, 5> column = {
+        {{Analysis::Irr, 5, "I&RR", "IRR of the worksheet"},
+         {Analysis::Npv, 6, "&NPV", "NPV of the worksheet"},
+         {Analysis::Fv, 7, "&FV", "FV of the worksheet"},
+         {Analysis::Payback, 9, "&Payback", "Payback table of the worksheet"},
+         {Analysis::Total, 8, "&Total", "Total of the worksheet"}}};
     for (int row = 0; row < 5; ++row) {
         const ButtonPlace& place = column[std::size_t(row)];
         auto* button = new QPushButton(QString::fromLatin1(place.caption), this);
         NameControl(button, QStringLiteral("Button"), place.nameIndex);
+        button->setAccessibleName(QString::fromLatin1(place.spokenName));
         PlaceTwips(button, 2550, 855 + 330 * row, 1605, 300);
         button->setEnabled(false);
         analysisButtons_[static_cast<std::size_t>(place.analysis)] = button;

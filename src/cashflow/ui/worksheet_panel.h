@@ -128,6 +128,8 @@ private:
     // Enter and the arrow keys.
     void onEnter();
     void onArrow(bool down);
+    // Alt+Left and Alt+Right: the amount or the count of the current row.
+    void onColumnKey(bool right);
     bool entryIsAcceptable();
     // Carries out where Enter or an arrow key takes the current cell.
     void applyMove(const cashflow::WorksheetMove& move);

@@ -142,6 +142,13 @@ void WorksheetPanel::onArrow(bool down) {
     applyMove(cashflow::ArrowMove(down, CurrentRow(), CurrentColumn(), Rows(), TopRow()));
 }
 
+void WorksheetPanel::onColumnKey(bool right) {
+    const int column = right ? 1 : 0;
+    if (column == CurrentColumn() || !entryIsAcceptable())
+        return;
+    applyMove({cashflow::WorksheetMove::Outcome::Move, CurrentRow(), column, 0});
+}
+
 void WorksheetPanel::ReturnTo(int row, int column) {
     MoveTo(row, column);
     showCurrentCell();
@@ -226,6 +233,14 @@ bool WorksheetPanel::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Up:
             case Qt::Key_Down:
                 onArrow(key->key() == Qt::Key_Down);
+                return true;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+                // Alt+Right reaches the row's count ("x"), Alt+Left its
+                // amount; plain Left and Right move in the text.
+                if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+                    break;
+                onColumnKey(key->key() == Qt::Key_Right);
                 return true;
             default:
                 break;

@@ -47,17 +47,20 @@ DateWindow::DateWindow(Platform& platform, const QString& helpFile,
 }
 
 void DateWindow::buildFields(QWidget* inside) {
-    MakeCaption(inside, QStringLiteral("FROM Date"), QStringLiteral("Label1"),
-                {240, 120, 3240, 255})
-        ->setFont(font());
+    QLabel* fromCaption = MakeCaption(inside, QStringLiteral("FROM Date"), QStringLiteral("Label1"),
+                                      {240, 120, 3240, 255});
+    fromCaption->setFont(font());
     fromDateField_ = new QLineEdit(inside);
+    // Each field is called by the caption above it.
+    fromCaption->setBuddy(fromDateField_);
     NameControl(fromDateField_, QStringLiteral("Datebox"), 0);
     PlaceTwips(fromDateField_, 240, 390, 3240, 345);
 
-    MakeCaption(inside, QStringLiteral("TO Date (or number of days)"), QStringLiteral("Label2"),
-                {240, 870, 3240, 255})
-        ->setFont(font());
+    QLabel* toCaption = MakeCaption(inside, QStringLiteral("TO Date (or number of days)"),
+                                    QStringLiteral("Label2"), {240, 870, 3240, 255});
+    toCaption->setFont(font());
     toDateField_ = new QLineEdit(inside);
+    toCaption->setBuddy(toDateField_);
     NameControl(toDateField_, QStringLiteral("Datebox"), 1);
     PlaceTwips(toDateField_, 240, 1140, 3240, 345);
 

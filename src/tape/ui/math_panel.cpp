@@ -38,8 +38,10 @@ void MathPanel::buildTape() {
     tapeList_->setFont(SansFont(8.25, false));
     tapeList_->setSortingEnabled(false);
     SetBackground(tapeList_, kLightGrey);
+    tapeList_->setAccessibleName(QStringLiteral("Paper tape"));
 
     resultBox_ = MakeResultBox(this, QStringLiteral("Mathresult"), {120, 2250, 3375, 435});
+    resultBox_->setAccessibleName(QStringLiteral("Math result"));
     resultBox_->installEventFilter(this);
     // What the Edit menu puts into the result box is what the next entry works on.
     connect(resultBox_, &ResultBox::textChanged, this,

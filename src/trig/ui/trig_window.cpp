@@ -146,6 +146,7 @@ void TrigWindow::buildValueBoxes(QWidget* inside) {
 void TrigWindow::buildConversionBox(QWidget* inside) {
     conversionBox_ = new QPlainTextEdit(inside);
     NameControl(conversionBox_, QStringLiteral("Convbox"));
+    conversionBox_->setAccessibleName(QStringLiteral("Conversions"));
     PlaceTwips(conversionBox_, 120, 4830, 7020, 690);
     // Shows results only: typing changes nothing, selecting and copying work.
     conversionBox_->setReadOnly(true);

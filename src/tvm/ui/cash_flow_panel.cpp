@@ -18,6 +18,7 @@ CashFlowPanel::CashFlowPanel(QWidget* parent)
     : QGroupBox(QStringLiteral("Cash Flow"), parent),
       resultBox_(MakeResultBox(this, QStringLiteral("Resultbox"), {120, 240, 4035, 390})) {
     StylePanel(this, QStringLiteral("Calcpanel"));
+    resultBox_->setAccessibleName(QStringLiteral("Cash Flow result"));
 
     // Answers are only written by the solvers; typing is dropped, but the text
     // can still be selected and copied.
