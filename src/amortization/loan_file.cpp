@@ -48,9 +48,9 @@ const std::vector<Key>& Keys() {
         constexpr std::array<std::string_view, 3> kColumns = {"payments", "rate", "payment"};
         for (std::size_t row = 0; row < kSubsequentTermRows; ++row) {
             for (std::size_t column = 0; column < kColumns.size(); ++column)
-                list.push_back({"subsequent-" + std::to_string(row + 1) + "-" +
-                                    std::string(kColumns[column]),
-                                ValueKind::TermCell, row, column});
+                list.push_back(
+                    {"subsequent-" + std::to_string(row + 1) + "-" + std::string(kColumns[column]),
+                     ValueKind::TermCell, row, column});
         }
         return list;
     }();
@@ -61,16 +61,22 @@ const std::vector<Key>& Keys() {
 std::string& TextOf(LoanFile& file, const Key& key) {
     LoanInput& fields = file.loan.fields;
     switch (key.kind) {
-        case ValueKind::Rate: return fields.rate;
-        case ValueKind::Principal: return fields.principal;
-        case ValueKind::Payments: return fields.payments;
-        case ValueKind::Payment: return fields.payment;
-        case ValueKind::Date: return fields.firstPaymentDate;
+        case ValueKind::Rate:
+            return fields.rate;
+        case ValueKind::Principal:
+            return fields.principal;
+        case ValueKind::Payments:
+            return fields.payments;
+        case ValueKind::Payment:
+            return fields.payment;
+        case ValueKind::Date:
+            return fields.firstPaymentDate;
         case ValueKind::TermCell: {
             SubsequentTerm& term = file.loan.terms.at(key.row);
             return key.column == 0 ? term.payments : key.column == 1 ? term.rate : term.payment;
         }
-        default: return file.header;
+        default:
+            return file.header;
     }
 }
 
@@ -108,17 +114,28 @@ bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
-std::string Escaped(std::string_view text) {
+// The text with its control characters written as escapes, and its
+// backslashes doubled when the text goes into a file (a message shows them as
+// they are).
+std::string Escaped(std::string_view text, bool doubleBackslashes = true) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (ch) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\\':
+                out += doubleBackslashes ? "\\\\" : "\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (IsControl(c)) {
                     out += "\\x";
@@ -155,10 +172,18 @@ std::optional<std::string> Unescaped(std::string_view value) {
         if (++i == value.size())
             return std::nullopt;
         switch (value[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'x': {
                 if (i + 2 >= value.size())
                     return std::nullopt;
@@ -238,7 +263,7 @@ std::string OnLine(std::size_t line, std::string_view what) {
 std::string Quoted(std::string_view text) {
     // The reason is shown in a message box: the value as the file writes it
     // keeps any control character visible, and a long one is cut short.
-    std::string shown = Escaped(text);
+    std::string shown = Escaped(text, false);
     if (shown.size() > 40)
         shown = shown.substr(0, 37) + "...";
     return "\"" + shown + "\"";
@@ -251,7 +276,8 @@ std::optional<std::string> MarkerProblem(std::string_view line) {
         return "this is not a Quorvex loan file";
     const std::string_view version = line.substr(prefix.size());
     int number = 0;
-    const auto [end, error] = std::from_chars(version.data(), version.data() + version.size(), number);
+    const auto [end, error] =
+        std::from_chars(version.data(), version.data() + version.size(), number);
     if (version.empty() || error != std::errc() || end != version.data() + version.size() ||
         number < 1) {
         if (error == std::errc::result_out_of_range)
@@ -384,7 +410,8 @@ LoanFileRead ParseLoanFile(std::string_view text) {
         if (index == keys.size())
             return Failure(OnLine(lineNumber, "the key " + Quoted(name) + " is unknown"));
         if (seenOn[index] != 0)
-            return Failure(OnLine(lineNumber, std::string(name) + " is given twice (first on line " +
+            return Failure(OnLine(lineNumber, std::string(name) +
+                                                  " is given twice (first on line " +
                                                   std::to_string(seenOn[index]) + ")"));
         seenOn[index] = lineNumber;
         if (auto problem = StoreValue(keys[index], line.substr(equals + 1), read.file))

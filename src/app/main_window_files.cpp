@@ -17,9 +17,9 @@
 namespace quorvex {
 
 void MainWindow::wireOpenFiles() {
-    recentFiles_ = new RecentFilesMenu(platform_, *fileMenu_.recentFiles,
-                                       QStringLiteral("recent-worksheets"),
-                                       [this](const QString& path) { worksheetFile_->OpenFile(path); });
+    recentFiles_ =
+        new RecentFilesMenu(platform_, *fileMenu_.recentFiles, QStringLiteral("recent-worksheets"),
+                            [this](const QString& path) { worksheetFile_->OpenFile(path); });
     worksheetFile_->SetFileUsed([this](const QString& path) { recentFiles_->Note(path); });
     new FileDropTarget(*this, [this](const QString& path) { OpenFile(path); });
 }
@@ -30,8 +30,9 @@ AmortizationWindow* MainWindow::amortizationWindow() const {
 
 void MainWindow::OpenFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        platform_.ShowMessage(QStringLiteral("%1 could not be opened: there is no such file.").arg(path),
-                              {}, MessageIcon::Exclamation, MessageButtons::Ok);
+        platform_.ShowMessage(
+            QStringLiteral("%1 could not be opened: there is no such file.").arg(path), {},
+            MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     if (IsLoanFile(path)) {

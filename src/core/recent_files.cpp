@@ -31,8 +31,7 @@ RecentFiles RecentFiles::FromText(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (Listable(line) &&
-            std::find(paths.begin(), paths.end(), line) == paths.end())
+        if (Listable(line) && std::find(paths.begin(), paths.end(), line) == paths.end())
             paths.emplace_back(line);
     }
     if (paths.size() > kMaxEntries)

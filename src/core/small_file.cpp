@@ -61,8 +61,8 @@ FileContents ReadSmallFile(const std::string& path, std::size_t limit) {
     contents.text.resize(limit + 1);
     std::size_t have = 0;
     while (have < contents.text.size()) {
-        const ssize_t got = ::read(file.get(), contents.text.data() + have,
-                                   contents.text.size() - have);
+        const ssize_t got =
+            ::read(file.get(), contents.text.data() + have, contents.text.size() - have);
         if (got < 0) {
             if (errno == EINTR)
                 continue;

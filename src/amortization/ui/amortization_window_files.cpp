@@ -39,7 +39,8 @@ bool AmortizationWindow::OpenLoanFile(const QString& path) {
 void AmortizationWindow::ShowOpenedLoan(const amortization::LoanFile& file, const QString& path) {
     const amortization::Loan& loan = file.loan;
     headerBox_->setPlainText(QString::fromStdString(file.header));
-    field(LoanField::FirstPaymentDate)->setText(QString::fromStdString(loan.fields.firstPaymentDate));
+    field(LoanField::FirstPaymentDate)
+        ->setText(QString::fromStdString(loan.fields.firstPaymentDate));
     field(LoanField::Principal)->setText(QString::fromStdString(loan.fields.principal));
     field(LoanField::Rate)->setText(QString::fromStdString(loan.fields.rate));
     field(LoanField::Payments)->setText(QString::fromStdString(loan.fields.payments));

@@ -10,8 +10,8 @@ namespace quorvex {
 std::optional<amortization::LoanFile> ReadLoanFileOrTell(Platform& platform, const QString& path) {
     const amortization::LoanFileRead read = amortization::ReadLoanFile(path.toStdString());
     if (!read.ok) {
-        platform.ShowMessage(QString::fromStdString(amortization::LoanReadFailureText(
-                                 path.toStdString(), read.error)),
+        platform.ShowMessage(QString::fromStdString(
+                                 amortization::LoanReadFailureText(path.toStdString(), read.error)),
                              {}, MessageIcon::Exclamation, MessageButtons::Ok);
         return std::nullopt;
     }
