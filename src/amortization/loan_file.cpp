@@ -293,6 +293,18 @@ std::optional<std::string> MarkerProblem(std::string_view line) {
     return std::nullopt;
 }
 
+// Stores the option a word names; the reason when it names none.
+template <typename T, std::size_t N>
+std::optional<std::string> StoreChoice(const Key& key, std::string_view word,
+                                       const std::array<std::pair<std::string_view, T>, N>& words,
+                                       T& target) {
+    const std::optional<T> meaning = MeaningOf(words, word);
+    if (!meaning)
+        return key.name + " " + Quoted(word) + " is not " + WordList(words);
+    target = *meaning;
+    return std::nullopt;
+}
+
 // Checks and stores one value; the reason when the value does not fit its key.
 std::optional<std::string> StoreValue(const Key& key, std::string_view raw, LoanFile& file) {
     const std::optional<std::string> value = Unescaped(raw);
@@ -301,20 +313,10 @@ std::optional<std::string> StoreValue(const Key& key, std::string_view raw, Loan
     switch (key.kind) {
         case ValueKind::Header:
             break;
-        case ValueKind::Due: {
-            const auto due = MeaningOf(kDueWords, *value);
-            if (!due)
-                return "due " + Quoted(*value) + " is not " + WordList(kDueWords);
-            file.loan.timing = *due;
-            return std::nullopt;
-        }
-        case ValueKind::Term: {
-            const auto term = MeaningOf(kTermWords, *value);
-            if (!term)
-                return "term " + Quoted(*value) + " is not " + WordList(kTermWords);
-            file.loan.termKind = *term;
-            return std::nullopt;
-        }
+        case ValueKind::Due:
+            return StoreChoice(key, *value, kDueWords, file.loan.timing);
+        case ValueKind::Term:
+            return StoreChoice(key, *value, kTermWords, file.loan.termKind);
         case ValueKind::Date:
             for (const char c : *value) {
                 if (IsControl(static_cast<unsigned char>(c)))

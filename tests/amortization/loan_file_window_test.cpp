@@ -179,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"newer version", Replaced(KnownLoan(), "quorvex-loan 1", "quorvex-loan 3"),
                    "the file is in format 3, written by a newer version of Quorvex; this "
                    "version reads format 1 and older"},
-        BrokenFile{"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 11),
+        BrokenFile{"binary junk",
+                   std::string("\x7f"
+                               "ELF\x02\x01\x01\0\0\0",
+                               11),
                    "this is not a Quorvex loan file: it holds binary data"},
         BrokenFile{"a worksheet", "500.00\t\r\n-100.00\t3\r\n\r\n",
                    "this is not a Quorvex loan file"},
@@ -189,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LoanFileWindowTest, AMissingFileIsRefusedToo) {
     window->OpenLoanFile(QString::fromStdString(folder / "gone.qloan"));
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text.toStdString(),
-              "The loan could not be read from " + (folder / "gone.qloan") +
-                  ": No such file or directory.");
+    EXPECT_EQ(platform.messages[0].text.toStdString(), "The loan could not be read from " +
+                                                           (folder / "gone.qloan") +
+                                                           ": No such file or directory.");
 }
 
 TEST_F(LoanFileWindowTest, RecentLoansListTheFilesUsedAndDropOneGone) {
@@ -200,8 +203,9 @@ TEST_F(LoanFileWindowTest, RecentLoansListTheFilesUsedAndDropOneGone) {
     SaveAs(folder / "a.qloan");
     SaveAs(folder / "b&c.qloan");
     Open(folder / "a.qloan");
-    EXPECT_EQ(RecentItems(), (QStringList{QString::fromStdString("&1 " + (folder / "a.qloan")),
-                                          QString::fromStdString("&2 " + (folder / "b&&c.qloan"))}));
+    EXPECT_EQ(RecentItems(),
+              (QStringList{QString::fromStdString("&1 " + (folder / "a.qloan")),
+                           QString::fromStdString("&2 " + (folder / "b&&c.qloan"))}));
     // Kept in the configuration folder, apart from the settings file.
     EXPECT_EQ(FileText(folder / "config/recent-loans"),
               (folder / "a.qloan") + "\n" + (folder / "b&c.qloan") + "\n");

@@ -101,7 +101,8 @@ TEST_F(OpenFilesTest, AWorksheetOpensInTheWorksheetPanelAndIsListed) {
     EXPECT_EQ(Cell(1, 0), "-1,000.00");
     EXPECT_EQ(Cell(2, 1), "4");
     EXPECT_EQ(window->amortizationWindow(), nullptr);
-    EXPECT_EQ(window->recentFiles().Paths(), QStringList{QString::fromStdString(files / "plan.Cal")});
+    EXPECT_EQ(window->recentFiles().Paths(),
+              QStringList{QString::fromStdString(files / "plan.Cal")});
 }
 
 TEST_F(OpenFilesTest, AFileOfNeitherKindOrBrokenChangesNothing) {

@@ -40,11 +40,13 @@ case "$1" in
     mime)
         package="$root/usr/share/mime/packages/org.quorvex.Quorvex.xml"
         silent xmllint --noout "$package"
-        database=$(mktemp -d)
-        trap 'rm -rf "$database"' EXIT
-        mkdir "$database/packages"
+        data=$(mktemp -d)
+        trap 'rm -rf "$data"' EXIT
+        database="$data/mime"
+        mkdir -p "$database/packages"
         cp "$package" "$database/packages/"
-        silent update-mime-database "$database"
+        # In the data folders searched, so that it says nothing of them.
+        XDG_DATA_DIRS="$data" silent update-mime-database "$database"
         for glob in 'application/x-quorvex-loan:\*\.qloan' 'application/x-quorvex-worksheet:\*\.cal'; do
             grep -q ":$glob$" "$database/globs2" || { echo "No glob $glob"; exit 1; }
         done
