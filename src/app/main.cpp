@@ -1,5 +1,6 @@
 // Starts the program: one application, one main window, and the real desktop
-// with the program's help viewer and the X11 NumLock access behind it.
+// with the program's help viewer and the X11 NumLock access behind it. Files
+// named on the command line (a worksheet, a loan) open once the window is up.
 
 #include <QApplication>
 
@@ -26,5 +27,13 @@ int main(int argc, char* argv[]) {
     });
     quorvex::MainWindow window(platform, QCoreApplication::applicationFilePath());
     window.show();
+    const QStringList paths = quorvex::FilesNamedOnCommandLine(QApplication::arguments());
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, paths] {
+            for (const QString& path : paths)
+                window.OpenFile(path);
+        },
+        Qt::QueuedConnection);
     return QApplication::exec();
 }

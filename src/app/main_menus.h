@@ -15,6 +15,7 @@ struct FileMenu {
     QAction* open = nullptr;
     QAction* saveAs = nullptr;
     QAction* saveTape = nullptr;
+    QMenu* recentFiles = nullptr;
     QAction* exportPayback = nullptr;
     QAction* print = nullptr;
     QAction* saveSettings = nullptr;

@@ -75,6 +75,7 @@ MainWindow::MainWindow(Platform& platform, const QString& executablePath)
     buildCommands();
     startUp();
     wireFileCommands();
+    wireOpenFiles();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::noteFocusWindow);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,

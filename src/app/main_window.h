@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@ class EditController;
 class MathPanel;
 class PaybackView;
 class PeriodOptions;
+class RecentFilesMenu;
 class ScheduleWindow;
 class Platform;
 class SolverCommands;
@@ -101,6 +103,15 @@ public:
     void ShowAmortization();
     // Ends the program at once: every window closes, nothing is saved or asked.
     void EndProgram();
+    // Opens a file given at start or dropped on the window: a loan into the
+    // Amortization Tables window, a worksheet into the worksheet panel. A file
+    // that is neither, or cannot be read, is refused with a message and
+    // changes nothing.
+    void OpenFile(const QString& path);
+    // The worksheet files last opened or saved.
+    const RecentFilesMenu& recentFiles() const { return *recentFiles_; }
+    // The Amortization Tables window while it is open.
+    AmortizationWindow* amortizationWindow() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -118,6 +129,8 @@ private:
     void wireMenus();
     // The worksheet's Open, Save As and Print, once the program's folder is known.
     void wireFileCommands();
+    // The recent worksheets and the files dropped on the window.
+    void wireOpenFiles();
     void runToolbarCommand(ToolbarCommand command);
     // The side windows, built as the toolbar, the Tools menu and the keyboard
     // map build them.
@@ -147,6 +160,7 @@ private:
     std::unique_ptr<SolverCommands> solverCommands_;
     std::unique_ptr<WorksheetAnalyses> worksheetAnalyses_;
     std::unique_ptr<WorksheetFileCommands> worksheetFile_;
+    RecentFilesMenu* recentFiles_ = nullptr;
     QPointer<QWidget> lastField_;
     QPointer<QWidget> support_;
     QPointer<QWidget> keyboardMap_;
@@ -165,5 +179,9 @@ private:
     bool activatedOnce_ = false;
     bool ending_ = false;
 };
+
+// The files named on the program's command line (`arguments` as
+// QCoreApplication::arguments gives them, the program first), to open at start.
+QStringList FilesNamedOnCommandLine(const QStringList& arguments);
 
 }  // namespace quorvex

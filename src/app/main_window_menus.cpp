@@ -52,6 +52,9 @@ void MainWindow::buildMenus() {
     file.saveAs->setEnabled(false);
     file.saveTape = AddItem(file.menu, QStringLiteral("mnuSaveTape"), QStringLiteral("Save &Tape"));
     file.saveTape->setEnabled(false);
+    file.recentFiles = file.menu->addMenu(QStringLiteral("&Recent Files"));
+    file.recentFiles->setObjectName(QStringLiteral("mnuRecentFiles"));
+    file.recentFiles->menuAction()->setObjectName(QStringLiteral("mnuRecentFiles"));
     file.exportPayback = AddItem(file.menu, QStringLiteral("mnuExportPayback"),
                                  QStringLiteral("Export Pay&back Table\u2026"));
     file.exportPayback->setEnabled(false);

@@ -1,9 +1,11 @@
 #include "cli/schedule_command.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "amortization/loan.h"
+#include "amortization/loan_file.h"
 #include "amortization/loan_solver.h"
 #include "amortization/schedule.h"
 #include "amortization/schedule_csv.h"
@@ -21,9 +23,14 @@ constexpr std::string_view kFirstOption = "--first";
 constexpr std::string_view kPaymentOption = "--payment";
 constexpr std::string_view kTermOption = "--terms";
 constexpr std::string_view kDueOption = "--due";
-constexpr std::array<std::string_view, 8> kOptions = {
+constexpr std::string_view kLoanOption = "--loan";
+constexpr std::array<std::string_view, 9> kOptions = {
+    kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption, kPaymentOption,
+    kTermOption,      kDueOption,  kFormatOption,   kLoanOption};
+// The options a loan file takes the place of.
+constexpr std::array<std::string_view, 7> kLoanFigureOptions = {
     kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption,
-    kPaymentOption,   kTermOption, kDueOption,      kFormatOption};
+    kPaymentOption,   kTermOption, kDueOption};
 
 constexpr std::array<std::pair<std::string_view, amortization::TermKind>, 4> kTermKinds = {{
     {"monthly", amortization::TermKind::Monthly},
@@ -73,6 +80,20 @@ amortization::Loan ReadLoan(const Arguments& line) {
     return loan;
 }
 
+// The loan saved from the window, read by the window's own reader.
+amortization::Loan LoanFromFile(const Arguments& line, const std::string& path) {
+    for (const std::string_view option : kLoanFigureOptions) {
+        if (line.Value(option))
+            throw UsageError(std::string(kLoanOption) +
+                             " takes the loan from the file; leave out " + std::string(option) +
+                             ".");
+    }
+    const amortization::LoanFileRead read = amortization::ReadLoanFile(path);
+    if (!read.ok)
+        throw Failure(amortization::LoanReadFailureText(path, read.error));
+    return read.file.loan;
+}
+
 // The payment the window's Calc button finds for the loan, written into it.
 void SolvePayment(amortization::LoanState& state, amortization::Loan& loan) {
     const amortization::CalcOutcome outcome =
@@ -113,6 +134,7 @@ std::string CsvText(amortization::LoanState& state, const amortization::Loan& lo
 std::string ScheduleUsage() {
     return "usage: quorvex-calc schedule --principal AMOUNT --rate PERCENT --payments N\n"
            "                             --first DATE [options]\n"
+           "       quorvex-calc schedule --loan FILE.qloan [--format table|csv]\n"
            "\n"
            "Prints the amortization schedule of a loan: a line for each payment with\n"
            "its date, interest, principal part and the balance after it, and a\n"
@@ -128,14 +150,18 @@ std::string ScheduleUsage() {
            "  --due end|beginning\n"
            "                      when each payment falls in its period (end)\n"
            "  --format table|csv  the table view's lines (table), or comma-separated\n"
-           "                      values as its Export saves them (csv)\n";
+           "                      values as its Export saves them (csv)\n"
+           "  --loan FILE         the loan saved by the Amortization Tables window's\n"
+           "                      Save Loan As, subsequent terms included, in place of\n"
+           "                      the options above\n";
 }
 
 std::string ScheduleCommand(std::span<const std::string> args) {
     const Arguments line(args, kOptions);
     line.RefuseWordsPast(0);
     const OutputFormat format = ReadFormatOption(line);
-    amortization::Loan loan = ReadLoan(line);
+    const std::optional<std::string> loanFile = line.Value(kLoanOption);
+    amortization::Loan loan = loanFile ? LoanFromFile(line, *loanFile) : ReadLoan(line);
 
     // The state the window keeps for its whole run, fresh as a new window's.
     amortization::LoanState state;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "amortization/loan_file.h"
 #include "case_names.h"
 #include "cashflow/worksheet_file.h"
 #include "temp_folder.h"
@@ -258,6 +259,41 @@ TEST(ScheduleCommand, PrintsTheHeadingsAndEveryLine) {
     EXPECT_EQ(csv.output.substr(0, 58),
               "kind,number,date,rate,interest,principal,payment,balance\r\n");
     EXPECT_TRUE(csv.output.ends_with("final subtotal,,,,66.19,1000.00,1066.19,\r\n"));
+}
+
+TEST(ScheduleCommand, PrintsASavedLoanSubsequentTermsIncluded) {
+    TempFolder folder;
+    amortization::LoanFile saved;
+    saved.loan.fields = {"11/30/1997", "1,000", "12", "12", ""};
+    saved.loan.terms[2] = {"2", "9.5", "50"};
+    saved.loan.timing = amortization::Timing::BeginningOfPeriod;
+    testing::WriteFile(folder / "loan.qloan", amortization::LoanFileText(saved));
+
+    const CommandResult fromFile = RunCalculator(Args{"schedule", "--loan", folder / "loan.qloan"});
+    ASSERT_EQ(fromFile.status, kSuccessStatus) << fromFile.error;
+    // The same as the options give, with the subsequent term's payments after.
+    const CommandResult fromOptions =
+        RunCalculator(Args{"schedule", "--principal", "1,000", "--rate", "12", "--payments", "12",
+                           "--first", "11/30/1997", "--due", "beginning"});
+    ASSERT_EQ(fromOptions.status, kSuccessStatus) << fromOptions.error;
+    EXPECT_TRUE(fromFile.output.starts_with(
+        fromOptions.output.substr(0, fromOptions.output.find("\n12 "))));
+    EXPECT_NE(fromFile.output.find("\n14 "), std::string::npos) << fromFile.output;
+    EXPECT_EQ(fromOptions.output.find("\n14 "), std::string::npos);
+
+    const CommandResult mixed =
+        RunCalculator(Args{"schedule", "--loan", folder / "loan.qloan", "--rate", "5"});
+    EXPECT_EQ(mixed.status, kUsageStatus);
+    EXPECT_EQ(mixed.error,
+              "quorvex-calc schedule: --loan takes the loan from the file; leave "
+              "out --rate.");
+    testing::WriteFile(folder / "new.qloan", "quorvex-loan 2\n");
+    const CommandResult newer = RunCalculator(Args{"schedule", "--loan", folder / "new.qloan"});
+    EXPECT_EQ(newer.status, kFailureStatus);
+    EXPECT_EQ(newer.error, "quorvex-calc schedule: The loan could not be read from " +
+                               folder / "new.qloan" +
+                               ": the file is in format 2, written by a newer version of "
+                               "Quorvex; this version reads format 1 and older.");
 }
 
 // Every command, for the usage tests.

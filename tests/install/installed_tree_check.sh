@@ -5,6 +5,9 @@
 #                                 then made read-only, as in a system folder
 #   launcher <root>               desktop-file-validate, hints included
 #   metainfo <root>               appstreamcli validate, without the network
+#   mime <root>                   the file types: xmllint, then update-mime-database
+#                                 on a copy, which must list both globs and the
+#                                 loan file's magic; the launcher names both types
 #   starts <root>                 the installed program starts offscreen and is
 #                                 still running a second later, and writes
 #                                 nothing beside itself
@@ -33,6 +36,26 @@ case "$1" in
         # Warnings and errors fail it; notes do not.
         appstreamcli validate --no-net --no-color \
             "$root/usr/share/metainfo/org.quorvex.Quorvex.metainfo.xml"
+        ;;
+    mime)
+        package="$root/usr/share/mime/packages/org.quorvex.Quorvex.xml"
+        silent xmllint --noout "$package"
+        data=$(mktemp -d)
+        trap 'rm -rf "$data"' EXIT
+        database="$data/mime"
+        mkdir -p "$database/packages"
+        cp "$package" "$database/packages/"
+        # In the data folders searched, so that it says nothing of them.
+        XDG_DATA_DIRS="$data" silent update-mime-database "$database"
+        for glob in 'application/x-quorvex-loan:\*\.qloan' 'application/x-quorvex-worksheet:\*\.cal'; do
+            grep -q ":$glob$" "$database/globs2" || { echo "No glob $glob"; exit 1; }
+        done
+        grep -aq 'quorvex-loan ' "$database/magic" || { echo "No magic for the loan file"; exit 1; }
+        launcher="$root/usr/share/applications/org.quorvex.Quorvex.desktop"
+        for type in application/x-quorvex-loan application/x-quorvex-worksheet; do
+            grep -q "^MimeType=.*$type;" "$launcher" || { echo "The launcher lacks $type"; exit 1; }
+        done
+        grep -q '^Exec=quorvex %f$' "$launcher" || { echo "The launcher passes no file"; exit 1; }
         ;;
     starts)
         config=$(mktemp -d)
@@ -63,7 +86,7 @@ case "$1" in
         fi
         ;;
     *)
-        echo "usage: $0 stage <build folder> <root> | launcher|metainfo|starts|calc <root>" >&2
+        echo "usage: $0 stage <build folder> <root> | launcher|metainfo|mime|starts|calc <root>" >&2
         exit 2
         ;;
 esac

@@ -27,6 +27,7 @@
 #include "widgets/menu_shortcuts.h"
 #include "widgets/option_focus.h"
 #include "widgets/platform.h"
+#include "widgets/recent_files_menu.h"
 #include "widgets/text_control.h"
 #include "widgets/twips.h"
 
@@ -264,6 +265,15 @@ void AmortizationWindow::buildMenus() {
     fileMenu_.view = fileMenu_.menu->addAction(QStringLiteral("Vie&w Table"));
     fileMenu_.view->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     fileMenu_.menu->addSeparator();
+    fileMenu_.openLoan = fileMenu_.menu->addAction(QStringLiteral("&Open Loan\u2026"));
+    fileMenu_.openLoan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    fileMenu_.saveLoanAs = fileMenu_.menu->addAction(QStringLiteral("Save Loan &As\u2026"));
+    fileMenu_.saveLoanAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    fileMenu_.recentLoans = fileMenu_.menu->addMenu(QStringLiteral("Recent &Loans"));
+    recentLoans_ =
+        new RecentFilesMenu(platform_, *fileMenu_.recentLoans, QStringLiteral("recent-loans"),
+                            [this](const QString& path) { OpenLoanFile(path); });
+    fileMenu_.menu->addSeparator();
     fileMenu_.exit = fileMenu_.menu->addAction(QStringLiteral("E&xit"));
 
     editMenu_ = AddEditMenu(
@@ -298,6 +308,10 @@ void AmortizationWindow::nameControls() {
     fileMenu_.print->setObjectName(QStringLiteral("Printmenu"));
     fileMenu_.view->setObjectName(QStringLiteral("viewmenu"));
     fileMenu_.exit->setObjectName(QStringLiteral("exitsubmenu"));
+    fileMenu_.openLoan->setObjectName(QStringLiteral("mnuOpenLoan"));
+    fileMenu_.saveLoanAs->setObjectName(QStringLiteral("mnuSaveLoanAs"));
+    fileMenu_.recentLoans->setObjectName(QStringLiteral("mnuRecentLoans"));
+    fileMenu_.recentLoans->menuAction()->setObjectName(QStringLiteral("mnuRecentLoans"));
     helpMenu_->setObjectName(QStringLiteral("Helpmenu"));
     onlineHelpItem_->setObjectName(QStringLiteral("helpsubmenu"));
 }
@@ -376,6 +390,8 @@ void AmortizationWindow::wireCommands() {
     connect(clearButton_, &QPushButton::clicked, this, &AmortizationWindow::Clear);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(fileMenu_.exit, &QAction::triggered, this, &QWidget::close);
+    connect(fileMenu_.openLoan, &QAction::triggered, this, &AmortizationWindow::OpenLoan);
+    connect(fileMenu_.saveLoanAs, &QAction::triggered, this, &AmortizationWindow::SaveLoanAs);
     connect(onlineHelpItem_, &QAction::triggered, this, &AmortizationWindow::showHelp);
     connect(termGroup_, &QButtonGroup::idToggled, this, [this](int kind, bool checked) {
         if (checked)

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "amortization/loan.h"
+#include "amortization/loan_file.h"
 #include "amortization/loan_solver.h"
 #include "amortization/schedule.h"
 #include "widgets/edit_menu_items.h"
@@ -32,6 +33,7 @@ namespace quorvex {
 
 class GridCellEntry;
 class Platform;
+class RecentFilesMenu;
 class ScheduleWindow;
 class SubsequentTermsModel;
 
@@ -83,6 +85,9 @@ public:
         QMenu* menu = nullptr;
         QAction* print = nullptr;
         QAction* view = nullptr;
+        QAction* openLoan = nullptr;
+        QAction* saveLoanAs = nullptr;
+        QMenu* recentLoans = nullptr;
         QAction* exit = nullptr;
     };
     using EditMenu = TextEditItems;
@@ -102,6 +107,22 @@ public:
     // with the platform clock's date and time on its last line.
     void PrintSchedule();
     void Clear();
+
+    // Loan files (.qloan): every input of the window, saved and opened again.
+    // The window's inputs as a loan file holds them.
+    amortization::LoanFile CurrentLoanFile() const;
+    // Asks for a loan file and opens it; see OpenLoanFile.
+    void OpenLoan();
+    // Asks for a file name and saves the window's inputs there.
+    void SaveLoanAs();
+    // Opens a loan file: a file that cannot be read is refused with a message
+    // naming the reason, and the window stays as it was.
+    bool OpenLoanFile(const QString& path);
+    // Fills the window with a loan read from `path`, as if the user had typed
+    // it, and lists the file among the recent loans.
+    void ShowOpenedLoan(const amortization::LoanFile& file, const QString& path);
+    // The loan files last opened or saved.
+    const RecentFilesMenu& recentLoans() const { return *recentLoans_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -166,6 +187,7 @@ private:
     EditMenu editMenu_;
     QMenu* helpMenu_ = nullptr;
     QAction* onlineHelpItem_ = nullptr;
+    RecentFilesMenu* recentLoans_ = nullptr;
     // The tip line's text for each control the pointer may pass over.
     QHash<const QObject*, QString> tips_;
 };

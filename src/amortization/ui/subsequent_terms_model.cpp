@@ -27,7 +27,11 @@ void SubsequentTermsModel::StoreCellText(int row, int column, std::string text) 
 }
 
 void SubsequentTermsModel::Clear() {
-    terms_ = {};
+    SetTerms({});
+}
+
+void SubsequentTermsModel::SetTerms(const amortization::SubsequentTerms& terms) {
+    terms_ = terms;
     TellAllChanged();
 }
 

@@ -22,6 +22,8 @@ public:
     const amortization::SubsequentTerms& terms() const { return terms_; }
     // Empties every cell.
     void Clear();
+    // Puts these texts into every cell, as if each had been typed.
+    void SetTerms(const amortization::SubsequentTerms& terms);
 
 protected:
     std::string CellText(int row, int column) const override;

@@ -48,23 +48,31 @@ void WorksheetFileCommands::Save() {
     if (!SaveTextFile(platform_, path, cashflow::WorksheetFileText(FileRows(worksheet_)),
                       QStringLiteral("The worksheet")))
         return;
+    if (fileUsed_)
+        fileUsed_(path);
     worksheet_.GoToFirstCell();
 }
 
 void WorksheetFileCommands::Open() {
     worksheet_.ScrollToTop();
     const std::optional<QString> chosen = platform_.ChooseFileToOpen({folder_, kFilter});
-    if (!chosen)
-        return;
+    if (chosen)
+        OpenFile(*chosen);
+}
+
+bool WorksheetFileCommands::OpenFile(const QString& path) {
     const cashflow::WorksheetFileRead read =
-        cashflow::ReadWorksheetFile(chosen->toStdString(), worksheet_.Rows() - 1);
+        cashflow::ReadWorksheetFile(path.toStdString(), worksheet_.Rows() - 1);
     if (!read.ok) {
         platform_.ShowMessage(QString::fromStdString(cashflow::WorksheetReadFailureText(
-                                  chosen->toStdString(), read.error)),
+                                  path.toStdString(), read.error)),
                               {}, MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
+        return false;
     }
     worksheet_.LoadRows(read.rows);
+    if (fileUsed_)
+        fileUsed_(path);
+    return true;
 }
 
 void WorksheetFileCommands::Print() {

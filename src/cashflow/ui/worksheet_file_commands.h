@@ -7,6 +7,7 @@
 // the grid as it was.
 
 #include <QString>
+#include <functional>
 
 namespace quorvex {
 
@@ -25,6 +26,13 @@ public:
     bool PrepareMenu();
     void Save();
     void Open();
+    // Opens a worksheet file without asking for it (a recent file, a file
+    // given at start or dropped on the window); whether it opened.
+    bool OpenFile(const QString& path);
+    // Told of each worksheet file opened or saved, for the recent files.
+    void SetFileUsed(std::function<void(const QString&)> fileUsed) {
+        fileUsed_ = std::move(fileUsed);
+    }
     // Prints the worksheet with the platform clock's date on its title line.
     void Print();
 
@@ -32,6 +40,7 @@ private:
     Platform& platform_;
     WorksheetPanel& worksheet_;
     QString folder_;
+    std::function<void(const QString&)> fileUsed_;
 };
 
 }  // namespace quorvex
