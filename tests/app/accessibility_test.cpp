@@ -263,6 +263,9 @@ TEST_F(AccessibilityTest, EveryMenuItemIsReachedByKeyAndKnownItemsKeepTheirKeys)
                 unseen.erase({windowName, path});
                 continue;
             }
+            // A disabled placeholder (an empty recent-files list) is never chosen.
+            if (!item.item->isEnabled() && item.item->menu() == nullptr)
+                continue;
             // Menus on the bar are known by their items; an added item has a key.
             const bool isMenu = item.item->menu() != nullptr;
             EXPECT_TRUE(!QKeySequence::mnemonic(item.item->text()).isEmpty() ||
