@@ -34,12 +34,8 @@ constexpr int kMaxSearchSteps = 200;
 // neighbouring doubles, subnormal ones included.
 constexpr int kMaxBisections = 2200;
 
-// A row's flows: `amount` at the ends of periods first + 1 to first + count.
-struct Block {
-    double amount = 0;
-    double first = 0;
-    double count = 0;
-};
+// A row's flows.
+using Block = FlowRun;
 
 // The flows' value as a function of u. For u > 0 it is taken at the date of
 // the first flow, for u < 0 at the date of the last, so that it stays finite
@@ -237,6 +233,25 @@ std::optional<int> SignChanges(const std::vector<Block>& blocks) {
 
 }  // namespace
 
+std::vector<double> RatesOfFlowRuns(const std::vector<FlowRun>& runs, double plainSum,
+                                    std::optional<int> signChanges) {
+    if (runs.empty()) {
+        return {};
+    }
+    const FlowCurve curve(runs, plainSum);
+    // Flows that change sign once have one rate; a plain sum of zero is a
+    // rate of zero, which the samples (through u = 0) find with the others.
+    std::vector<double> roots =
+        signChanges == 1 && plainSum != 0 ? OnlyRoot(curve) : AllRoots(curve);
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    std::vector<double> rates;
+    for (const double u : roots) {
+        rates.push_back(std::max(std::expm1(u), std::nextafter(-1.0, 0.0)));
+    }
+    return rates;
+}
+
 std::vector<double> RatesOfReturn(const FlowTable& flows, std::optional<int> lastRow) {
     std::vector<Block> blocks;
     // The plain sum of the flows, exactly: in units of 10^-8, as count and
@@ -253,22 +268,9 @@ std::vector<double> RatesOfReturn(const FlowTable& flows, std::optional<int> las
             {flow.amount.ToDouble(), flow.firstPeriod.ToDouble(), flow.count.ToDouble()});
         plainSum += static_cast<Wide>(flow.count.Units()) * flow.amount.Units();
     }
-    if (blocks.empty()) {
-        return {};
-    }
     constexpr double kUnitsSquared = static_cast<double>(kUnitsPerWhole * kUnitsPerWhole);
-    const FlowCurve curve(blocks, static_cast<double>(plainSum) / kUnitsSquared);
-    // Flows that change sign once have one rate; a plain sum of zero is a
-    // rate of zero, which the samples (through u = 0) find with the others.
-    const std::optional<int> changes = SignChanges(blocks);
-    std::vector<double> roots = changes == 1 && plainSum != 0 ? OnlyRoot(curve) : AllRoots(curve);
-    std::sort(roots.begin(), roots.end());
-    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
-    std::vector<double> rates;
-    for (const double u : roots) {
-        rates.push_back(std::max(std::expm1(u), std::nextafter(-1.0, 0.0)));
-    }
-    return rates;
+    return RatesOfFlowRuns(blocks, static_cast<double>(plainSum) / kUnitsSquared,
+                           SignChanges(blocks));
 }
 
 }  // namespace quorvex::cashflow
