@@ -18,6 +18,7 @@
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "datecalc/ui/date_window.h"
+#include "dated/ui/dated_window.h"
 #include "shell/settings/period_settings.h"
 #include "shell/settings/settings_location.h"
 #include "shell/startup_values.h"
@@ -88,6 +89,7 @@ MainWindow::~MainWindow() {
     delete scheduleView_.data();
     delete dateWindow_.data();
     delete trigWindow_.data();
+    delete datedWindow_.data();
 }
 
 void MainWindow::startUp() {
@@ -191,6 +193,12 @@ void MainWindow::ShowAmortization() {
     ShowSideWindow(amortization_, [this] {
         return new AmortizationWindow(platform_, loanState_, scheduleView_,
                                       QString::fromStdString(values_.helpFile), y());
+    });
+}
+
+void MainWindow::ShowDatedCashFlows() {
+    ShowSideWindow(datedWindow_, [this] {
+        return new DatedWindow(platform_, QString::fromStdString(values_.helpFile));
     });
 }
 

@@ -94,6 +94,8 @@ public:
     void ShowSupport();
     // Opens the Amortization Tables window, or brings it to the front.
     void ShowAmortization();
+    // Opens the Dated Cash Flows window, or brings it to the front.
+    void ShowDatedCashFlows();
     // Ends the program at once: every window closes, nothing is saved or asked.
     void EndProgram();
 
@@ -140,6 +142,7 @@ private:
     QPointer<QWidget> support_;
     QPointer<QWidget> dateWindow_;
     QPointer<QWidget> trigWindow_;
+    QPointer<QWidget> datedWindow_;
     QPointer<AmortizationWindow> amortization_;
     // The loan windows' shared state, kept while they come and go: the rate
     // set-up of the last command and the one table view.
