@@ -57,7 +57,7 @@ DatedWindow::DatedWindow(Platform& platform, const QString& helpFile, QWidget* p
     buildInside();
     buildMenus();
     new MenuShortcutsFirst(*menuBar(), *centralWidget(), this);
-    resize(640, 480);
+    resize(800, 480);
     flowGrid_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -135,8 +135,8 @@ void DatedWindow::buildInside() {
     right->addWidget(answerBox_, 1);
 
     auto* layout = new QHBoxLayout(inside);
-    layout->addWidget(flowGrid_, 1);
-    layout->addLayout(right, 1);
+    layout->addWidget(flowGrid_, 2);
+    layout->addLayout(right, 3);
 
     setTabOrder(flowGrid_, rateField_);
     setTabOrder(rateField_, discountDateField_);
