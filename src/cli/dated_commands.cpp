@@ -58,8 +58,8 @@ std::vector<dated::DatedRow> ReadRows(const Arguments& line) {
     std::optional<dated::CsvColumns> columns;
     if (dateColumn || amountColumn) {
         const dated::CsvColumns found = dated::GuessColumns(dated::SplitCsv(file.text));
-        columns = dated::CsvColumns{dateColumn.value_or(found.date),
-                                    amountColumn.value_or(found.amount)};
+        columns =
+            dated::CsvColumns{dateColumn.value_or(found.date), amountColumn.value_or(found.amount)};
     }
     const dated::CsvImport read = dated::ReadDatedCsv(file.text, columns);
     if (!read.ok())

@@ -139,9 +139,9 @@ Currency DatedPresentValue(const std::vector<DatedFlow>& flows, double annualRat
 }
 
 DateValue EarliestDate(const std::vector<DatedFlow>& flows) {
-    return std::min_element(flows.begin(), flows.end(), [](const DatedFlow& a, const DatedFlow& b) {
-               return a.date < b.date;
-           })->date;
+    return std::min_element(flows.begin(), flows.end(),
+                            [](const DatedFlow& a, const DatedFlow& b) { return a.date < b.date; })
+        ->date;
 }
 
 std::string RateFigure(double annualRate) {

@@ -173,8 +173,8 @@ CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns)
     for (std::size_t r = result.hasHeader ? 1 : 0; r < split.records.size(); ++r) {
         const CsvRecord& record = split.records[r];
         if (static_cast<int>(record.fields.size()) < needed) {
-            result.problem = LinePrefix(record.line) + "there is no column " +
-                             std::to_string(needed) + ".";
+            result.problem =
+                LinePrefix(record.line) + "there is no column " + std::to_string(needed) + ".";
             break;
         }
         const DatedRow row{FieldAt(record, result.columns.date),

@@ -68,8 +68,8 @@ std::string ShortDateText(DateValue date) {
 std::string PlainAmountText(Currency amount) {
     const std::int64_t units = amount.Units();
     // The magnitude in units without overflow for the lowest 64-bit value.
-    const auto magnitude =
-        units < 0 ? static_cast<std::uint64_t>(-(units + 1)) + 1 : static_cast<std::uint64_t>(units);
+    const auto magnitude = units < 0 ? static_cast<std::uint64_t>(-(units + 1)) + 1
+                                     : static_cast<std::uint64_t>(units);
     std::string fraction = std::to_string(magnitude % 10000);
     fraction.insert(0, 4 - fraction.size(), '0');
     while (fraction.size() > 2 && fraction.back() == '0')

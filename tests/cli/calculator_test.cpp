@@ -261,7 +261,7 @@ TEST(ScheduleCommand, PrintsTheHeadingsAndEveryLine) {
 }
 
 // Every command, for the usage tests.
-const Args kCommands = {"tvm",      "irr",  "npv",  "fv",  "total",
+const Args kCommands = {"tvm",     "irr",      "npv",  "fv",   "total",
                         "payback", "schedule", "days", "xirr", "xnpv"};
 
 TEST(Usage, TheProgramListsEveryCommand) {

@@ -41,17 +41,17 @@ TEST_F(DatedCommand, PrintsTheWindowsLines) {
 }
 
 TEST_F(DatedCommand, ReadsTheColumnsOfOtherLayouts) {
-    const std::string statement =
-        File("statement.csv",
-             "Amount;Booked;Balance\n\"-1,000.00\";01/02/2021;7\n1100;1/2/2022;8\n");
+    const std::string statement = File(
+        "statement.csv", "Amount;Booked;Balance\n\"-1,000.00\";01/02/2021;7\n1100;1/2/2022;8\n");
     EXPECT_EQ(RunCalculator(Args{"xirr", statement}).output.substr(0, 36),
               "Annualised return = 10.00% per year\n");
     // The balance column read as the amounts has no outflow.
     const CommandResult balance =
         RunCalculator(Args{"xirr", statement, "--date-column", "2", "--amount-column", "3"});
     EXPECT_EQ(balance.status, kFailureStatus);
-    EXPECT_TRUE(balance.error.starts_with("quorvex-calc xirr: No rate fits: every amount has the "
-                                          "same sign."))
+    EXPECT_TRUE(
+        balance.error.starts_with("quorvex-calc xirr: No rate fits: every amount has the "
+                                  "same sign."))
         << balance.error;
 }
 
@@ -64,19 +64,26 @@ TEST_F(DatedCommand, FailuresNameTheLineOrTheReason) {
     const std::string junk = File("junk.csv", "date,amount\n2020-01-01,-5\n\n2020-13-01,6\n");
     const std::string savings = File("savings.csv", kSavings);
     const Case cases[] = {
-        {{"xirr", junk}, kFailureStatus,
+        {{"xirr", junk},
+         kFailureStatus,
          "quorvex-calc xirr: " + junk + ": Line 4: \"2020-13-01\" is not a date."},
-        {{"xirr", folder / "none.csv"}, kFailureStatus,
+        {{"xirr", folder / "none.csv"},
+         kFailureStatus,
          "quorvex-calc xirr: The dated flows could not be read from " + (folder / "none.csv") +
              ": No such file or directory."},
         {{"xirr"}, kUsageStatus, "quorvex-calc xirr: Name the CSV file to read."},
-        {{"xnpv", savings}, kUsageStatus,
+        {{"xnpv", savings},
+         kUsageStatus,
          "quorvex-calc xnpv: --rate is needed: the annual rate to discount at."},
-        {{"xnpv", savings, "--rate", "-100"}, kFailureStatus,
+        {{"xnpv", savings, "--rate", "-100"},
+         kFailureStatus,
          "quorvex-calc xnpv: The rate must be above -100% a year."},
-        {{"xirr", savings, "--date-column", "0"}, kUsageStatus,
+        {{"xirr", savings, "--date-column", "0"},
+         kUsageStatus,
          "quorvex-calc xirr: --date-column: \"0\" is not a column number (1, 2, 3 ...)."},
-        {{"xirr", savings, "--rate", "8"}, kUsageStatus, "quorvex-calc xirr: Unknown option --rate."},
+        {{"xirr", savings, "--rate", "8"},
+         kUsageStatus,
+         "quorvex-calc xirr: Unknown option --rate."},
     };
     for (const Case& c : cases) {
         const CommandResult result = RunCalculator(c.args);

@@ -40,9 +40,8 @@ struct ReturnCase {
 std::vector<DatedRow> BorrowerRows() {
     std::vector<DatedRow> rows = {{"2024-01-01", "10000"}};
     for (int month = 2; month <= 12; ++month)
-        rows.push_back({"2024-" + std::string(month < 10 ? "0" : "") + std::to_string(month) +
-                            "-01",
-                        "-880"});
+        rows.push_back(
+            {"2024-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + "-01", "-880"});
     rows.push_back({"2025-01-01", "-880"});
     return rows;
 }
@@ -58,8 +57,9 @@ TEST_P(AnnualisedReturnOf, FindsEveryRateToTheCent) {
         EXPECT_NEAR(found.rates[i], c.rates[i], 1e-12 * std::max(1.0, std::fabs(c.rates[i])))
             << "rate " << i;
         // At the rate found the flows balance to well within a cent.
-        EXPECT_LT(std::fabs(DatedPresentValue(flows, found.rates[i], EarliestDate(flows)).ToDouble()),
-                  0.005);
+        EXPECT_LT(
+            std::fabs(DatedPresentValue(flows, found.rates[i], EarliestDate(flows)).ToDouble()),
+            0.005);
     }
     EXPECT_EQ(ReturnLine(found), c.line);
     EXPECT_EQ(FormatValue(DatedPresentValue(flows, 0.08, EarliestDate(flows)), "Standard"),
@@ -133,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.1709752650924170448},
                    "74.21",
                    "Annualised return = 17.10% per year"},
-        ReturnCase{"10,000 rows", TenThousandRows(), {0.02626045859380690585}, "-247,046.38",
+        ReturnCase{"10,000 rows",
+                   TenThousandRows(),
+                   {0.02626045859380690585},
+                   "-247,046.38",
                    "Annualised return = 2.63% per year"}),
     NameFromCase());
 
@@ -159,12 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
         NoRateCase{"flows that never balance",
                    {{"2020-01-01", "-100"}, {"2021-01-01", "300"}, {"2022-01-01", "-300"}},
                    kNeverBalanceText},
-        NoRateCase{"only money put in", {{"2020-01-01", "-100"}, {"2021-01-01", "-5"}},
-                   kOneSignText},
+        NoRateCase{
+            "only money put in", {{"2020-01-01", "-100"}, {"2021-01-01", "-5"}}, kOneSignText},
         NoRateCase{"only money taken out", {{"2020-01-01", "100"}}, kOneSignText},
-        NoRateCase{"everything on one day", {{"2020-01-01", "-100"}, {"2020-01-01", "150"}},
-                   kOneDayText},
-        NoRateCase{"one day summing to zero", {{"2020-01-01", "-100"}, {"2020-01-01", "100"}},
+        NoRateCase{
+            "everything on one day", {{"2020-01-01", "-100"}, {"2020-01-01", "150"}}, kOneDayText},
+        NoRateCase{"one day summing to zero",
+                   {{"2020-01-01", "-100"}, {"2020-01-01", "100"}},
                    kEveryRateText}),
     NameFromCase());
 
@@ -175,8 +179,7 @@ TEST(DatedPresentValue, DiscountsToTheDateChosen) {
                                                 {"2009-02-15", "3250"},
                                                 {"2009-04-01", "2750"}});
     EXPECT_EQ(DatedPresentValue(flows, 0.09, EarliestDate(flows)), Currency::FromDouble(2086.6476));
-    EXPECT_EQ(DatedPresentValue(flows, 0.09, MakeDate(2009, 4, 1)),
-              Currency::FromDouble(2323.842));
+    EXPECT_EQ(DatedPresentValue(flows, 0.09, MakeDate(2009, 4, 1)), Currency::FromDouble(2323.842));
     EXPECT_TRUE(ThrowsCalcError([&] { return DatedPresentValue(flows, -1.0, 0); },
                                 "The rate must be above -100% a year."));
 }
@@ -212,8 +215,11 @@ TEST(AnswerDatedQuestion, RefusesARowNamingIt) {
         {{{"", ""}}, "There are no dated amounts to work on."},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(ThrowsCalcError([&] { return AnswerDatedQuestion({c.rows, "", "", true}); },
-                                    c.message));
+        EXPECT_TRUE(ThrowsCalcError(
+            [&] {
+                return AnswerDatedQuestion({c.rows, "", "", true});
+            },
+            c.message));
 }
 
 TEST(RateFigure, ShowsRatesOfAnySize) {
@@ -224,7 +230,8 @@ TEST(RateFigure, ShowsRatesOfAnySize) {
 }
 
 TEST(ReturnLine, NamesEveryOtherRate) {
-    EXPECT_EQ(ReturnLine({{0.1, -0.183}, {}}), "Annualised return = 10.00% per year (-18.30% also fits)");
+    EXPECT_EQ(ReturnLine({{0.1, -0.183}, {}}),
+              "Annualised return = 10.00% per year (-18.30% also fits)");
     EXPECT_EQ(ReturnLine({{0.1, -0.2, 0.3, 0.4}, {}}),
               "Annualised return = 10.00% per year (-20.00%, 30.00% and 40.00% also fit)");
 }

@@ -41,29 +41,44 @@ const std::vector<DatedRow> kTwoRows = {{"3/1/2024", "-1000.00"}, {"12/31/2024",
 INSTANTIATE_TEST_SUITE_P(
     Layouts, CsvImportOf,
     ::testing::Values(
-        ImportCase{"header", "date,amount\n2024-03-01,-1000\n2024-12-31,1074.2\n", {}, kTwoRows,
-                   true},
+        ImportCase{
+            "header", "date,amount\n2024-03-01,-1000\n2024-12-31,1074.2\n", {}, kTwoRows, true},
         ImportCase{"no header", "2024-03-01,-1000\n2024-12-31,1074.2", {}, kTwoRows, false},
         ImportCase{"semicolons and the program's date forms",
-                   "Date;Amount\n3/1/2024;-1000\nDec 31, 2024;1074.20\n", {}, kTwoRows, true},
+                   "Date;Amount\n3/1/2024;-1000\nDec 31, 2024;1074.20\n",
+                   {},
+                   kTwoRows,
+                   true},
         ImportCase{"quoted fields with grouping and quotes",
                    "\"Date\",\"Note \"\"A\"\"\",\"Amount\"\n\"2024-03-01\",\"buy, first\","
                    "\"-1,000.00\"\n\"2024-12-31\",\"sell\",\"$1,074.20\"\n",
-                   {}, kTwoRows, true},
+                   {},
+                   kTwoRows,
+                   true},
         ImportCase{"byte-order mark and CR LF",
-                   "\xEF\xBB\xBF" "date,amount\r\n2024-03-01,-1000\r\n2024-12-31,1074.2\r\n", {},
-                   kTwoRows, true},
+                   "\xEF\xBB\xBF"
+                   "date,amount\r\n2024-03-01,-1000\r\n2024-12-31,1074.2\r\n",
+                   {},
+                   kTwoRows,
+                   true},
         ImportCase{"blank lines and empty fields skipped",
-                   "date,amount\n\n2024-03-01,-1000\n,\n  \n2024-12-31,1074.2\n\n", {}, kTwoRows,
+                   "date,amount\n\n2024-03-01,-1000\n,\n  \n2024-12-31,1074.2\n\n",
+                   {},
+                   kTwoRows,
                    true},
         ImportCase{"a bank statement's columns found",
                    "Booked,Text,Amount,Balance\n03/01/2024,Shares,\"(1,000.00)\",5000\n"
                    "12/31/2024,Sale,1074.20,6074.20\n",
-                   {}, kTwoRows, true},
-        ImportCase{"columns chosen", "x;-1000;2024-03-01\ny;1074.2;2024-12-31\n",
-                   CsvColumns{2, 1}, kTwoRows, false},
+                   {},
+                   kTwoRows,
+                   true},
+        ImportCase{"columns chosen", "x;-1000;2024-03-01\ny;1074.2;2024-12-31\n", CsvColumns{2, 1},
+                   kTwoRows, false},
         ImportCase{"tab-separated, as a spreadsheet copies",
-                   "2024-03-01\t-1000\n2024-12-31\t1,074.20\n", {}, kTwoRows, false}),
+                   "2024-03-01\t-1000\n2024-12-31\t1,074.20\n",
+                   {},
+                   kTwoRows,
+                   false}),
     NameFromCase());
 
 struct RefusedCase {
@@ -120,13 +135,16 @@ TEST(DatedCsvText, WritesIsoDatesAndPlainAmountsThatReadBack) {
 TEST(DatedCsvText, SavedThroughTheSafeReplaceReadsBack) {
     quorvex::testing::TempFolder folder;
     const std::string path = folder / "flows.csv";
-    const std::vector<DatedFlow> flows = ReadDatedCsv("2024-03-01,-1000\n2024-12-31,1074.2\n").flows;
+    const std::vector<DatedFlow> flows =
+        ReadDatedCsv("2024-03-01,-1000\n2024-12-31,1074.2\n").flows;
     ASSERT_TRUE(ReplaceFileSafely(path, DatedCsvText(flows)).ok);
     EXPECT_EQ(ReadDatedCsv(ReadWholeFile(path).text).flows, flows);
 }
 
 TEST(FirstLines, PreviewsTheFileAsItStands) {
-    EXPECT_EQ(FirstLines("\xEF\xBB\xBF" "a;b\r\nc\rd\ne\n", 3),
+    EXPECT_EQ(FirstLines("\xEF\xBB\xBF"
+                         "a;b\r\nc\rd\ne\n",
+                         3),
               (std::vector<std::string>{"a;b", "c", "d"}));
     EXPECT_EQ(FirstLines("", 3), std::vector<std::string>{});
 }

@@ -71,9 +71,8 @@ TEST_F(DatedWindowTest, TypedRowsGiveTheAnswerLines) {
     TypeCell(1, 0, QStringLiteral("1/1/2025"));
     TypeCell(1, 1, QStringLiteral("1350"));
     Calculate();
-    EXPECT_EQ(Answers(), (QStringList{"Annualised return = 1240.43% per year",
-                                      "Paid in = $100.00", "Paid out = $1,350.00",
-                                      "Net = $1,250.00"}));
+    EXPECT_EQ(Answers(), (QStringList{"Annualised return = 1240.43% per year", "Paid in = $100.00",
+                                      "Paid out = $1,350.00", "Net = $1,250.00"}));
     EXPECT_TRUE(platform.messages.empty());
 }
 
@@ -86,10 +85,10 @@ TEST_F(DatedWindowTest, PastedLinesBecomeRowsAndEnterInTheRateAnswers) {
     QTest::keyClicks(window->rateField(), QStringLiteral("9"));
     QTest::keyClicks(window->discountDateField(), QStringLiteral("4/1/2009"));
     QTest::keyClick(window->discountDateField(), Qt::Key_Enter);
-    EXPECT_EQ(Answers(), (QStringList{"Annualised return = 37.34% per year",
-                                      "Net present value at 9.00% per year on 4/1/2009 = $2,323.84",
-                                      "Paid in = $10,000.00", "Paid out = $13,000.00",
-                                      "Net = $3,000.00"}));
+    EXPECT_EQ(Answers(),
+              (QStringList{"Annualised return = 37.34% per year",
+                           "Net present value at 9.00% per year on 4/1/2009 = $2,323.84",
+                           "Paid in = $10,000.00", "Paid out = $13,000.00", "Net = $3,000.00"}));
 }
 
 TEST_F(DatedWindowTest, AJunkLinePastesNothingAndIsNamed) {
@@ -182,9 +181,9 @@ TEST_F(DatedWindowTest, AFileWithAJunkLineIsRefusedWhole) {
     platform.openAnswers.push_back(QString::fromStdString(path));
     window->menus().open->trigger();
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, QString::fromStdString("The rows could not be read from " +
-                                                                path +
-                                                                ": Line 3: \"Total\" is not a date."));
+    EXPECT_EQ(platform.messages[0].text,
+              QString::fromStdString("The rows could not be read from " + path +
+                                     ": Line 3: \"Total\" is not a date."));
     EXPECT_EQ(Cell(0, 0), "kept");
 }
 
@@ -208,13 +207,14 @@ TEST_F(DatedWindowTest, EveryControlIsNamedAndEveryItemHasKeys) {
             if (control->parent() == Grid() || control->parentWidget() == nullptr)
                 continue;
             EXPECT_FALSE(control->objectName().isEmpty()) << control->metaObject()->className();
-            EXPECT_FALSE(control->accessibleName().isEmpty() && !qobject_cast<QPushButton*>(control))
+            EXPECT_FALSE(control->accessibleName().isEmpty() &&
+                         !qobject_cast<QPushButton*>(control))
                 << control->objectName().toStdString();
         }
     }
     const auto& m = window->menus();
-    for (QAction* item : {m.open, m.import, m.saveAs, m.print, m.close, m.pasteRows, m.clearAll,
-                          m.onlineHelp}) {
+    for (QAction* item :
+         {m.open, m.import, m.saveAs, m.print, m.close, m.pasteRows, m.clearAll, m.onlineHelp}) {
         EXPECT_TRUE(item->text().contains(QLatin1Char('&'))) << item->text().toStdString();
         EXPECT_FALSE(item->shortcut().isEmpty()) << item->text().toStdString();
     }

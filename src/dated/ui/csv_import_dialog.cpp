@@ -90,8 +90,7 @@ void CsvImportDialog::readAgain() {
     else
         check = QStringLiteral("%1 rows to import%2.")
                     .arg(import_.rows.size())
-                    .arg(import_.hasHeader ? QStringLiteral(", after a header line")
-                                           : QString());
+                    .arg(import_.hasHeader ? QStringLiteral(", after a header line") : QString());
     checkLine_->setText(check);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(import_.ok());
 }

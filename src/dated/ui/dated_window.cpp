@@ -78,8 +78,8 @@ void DatedWindow::buildInside() {
     flowGrid_->setModel(model_);
     flowGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     flowGrid_->verticalHeader()->setDefaultSectionSize(flowGrid_->fontMetrics().height() + 6);
-    flowGrid_->setEditTriggers(QAbstractItemView::AnyKeyPressed |
-                               QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    flowGrid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed);
     flowGrid_->installEventFilter(this);
     flowGrid_->setCurrentIndex(model_->index(0, 0));
 
@@ -163,8 +163,9 @@ void DatedWindow::buildMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("datedEditMenu"));
-    menus_.pasteRows = Item(edit, QStringLiteral("&Paste Rows"), QStringLiteral("datedPasteRowsItem"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    menus_.pasteRows =
+        Item(edit, QStringLiteral("&Paste Rows"), QStringLiteral("datedPasteRowsItem"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     menus_.clearAll = Item(edit, QStringLiteral("C&lear All"), QStringLiteral("datedClearAllItem"),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
 

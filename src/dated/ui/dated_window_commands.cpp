@@ -102,8 +102,8 @@ std::optional<std::pair<QString, std::string>> DatedWindow::chooseAndReadFile() 
 
 void DatedWindow::load(const dated::CsvImport& read, const QString& path) {
     if (!read.ok()) {
-        showProblem(
-            QStringLiteral("The rows could not be read from %1: %2").arg(path, FromStd(read.problem)));
+        showProblem(QStringLiteral("The rows could not be read from %1: %2")
+                        .arg(path, FromStd(read.problem)));
         return;
     }
     model_->Load(read.rows);
