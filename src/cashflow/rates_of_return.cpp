@@ -66,7 +66,9 @@ public:
         for (const Block& block : blocks_) {
             // The row's flows summed at its own first (or last) flow: 1 + e^-|u|
             // + ... over `count` terms, which expm1 keeps exact near u = 0.
-            const double annuity = std::expm1(-block.count * step) / std::expm1(-step);
+            // A single flow (every dated flow) is its own sum.
+            const double annuity =
+                block.count == 1 ? 1.0 : std::expm1(-block.count * step) / std::expm1(-step);
             const double periods =
                 u > 0 ? block.first - earliest_ : latest_ - block.first - block.count;
             value += block.amount * std::exp(-periods * step) * annuity;
