@@ -18,8 +18,8 @@ const std::string_view kOneSignText =
     "money taken out (or the value today) as a positive one.";
 const std::string_view kOneDayText =
     "No rate fits: every amount falls on the same day, where no rate changes their sum.";
-const std::string_view kEveryRateText =
-    "Every rate fits: every amount falls on the same day and they sum to zero.";
+const std::string_view kEveryRateText = "Every rate fits: the amounts of each day sum to zero.";
+const std::string_view kAllZeroText = "No rate fits: every amount is zero.";
 const std::string_view kNeverBalanceText =
     "No rate fits: at every rate above -100% a year the flows keep the same sign, so they never "
     "balance.";
@@ -85,7 +85,7 @@ DatedReturn AnnualisedReturn(const std::vector<DatedFlow>& flows) {
     const bool anyOut = std::any_of(flows.begin(), flows.end(),
                                     [](const DatedFlow& f) { return f.amount > Currency(); });
     if (!anyIn && !anyOut) {
-        result.noRateReason = flows.empty() ? kNoFlowsText : kOneSignText;
+        result.noRateReason = flows.empty() ? kNoFlowsText : kAllZeroText;
         return result;
     }
     if (!anyIn || !anyOut) {
@@ -98,10 +98,10 @@ DatedReturn AnnualisedReturn(const std::vector<DatedFlow>& flows) {
         const bool oneDay = std::all_of(flows.begin(), flows.end(), [&](const DatedFlow& f) {
             return f.date == flows.front().date;
         });
-        if (oneDay)
-            result.noRateReason = days.empty() ? kEveryRateText : kOneDayText;
+        if (days.empty())
+            result.noRateReason = kEveryRateText;
         else
-            result.noRateReason = days.empty() ? std::string(kEveryRateText) : kNeverBalanceText;
+            result.noRateReason = oneDay ? kOneDayText : kNeverBalanceText;
         return result;
     }
     // Times in years from the first day; one flow at time t is the run

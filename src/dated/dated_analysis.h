@@ -52,6 +52,7 @@ extern const std::string_view kNoFlowsText;
 extern const std::string_view kOneSignText;
 extern const std::string_view kOneDayText;
 extern const std::string_view kEveryRateText;
+extern const std::string_view kAllZeroText;
 extern const std::string_view kNeverBalanceText;
 extern const std::string_view kBeyondFiguresText;
 
