@@ -169,7 +169,18 @@ INSTANTIATE_TEST_SUITE_P(
             "everything on one day", {{"2020-01-01", "-100"}, {"2020-01-01", "150"}}, kOneDayText},
         NoRateCase{"one day summing to zero",
                    {{"2020-01-01", "-100"}, {"2020-01-01", "100"}},
-                   kEveryRateText}),
+                   kEveryRateText},
+        NoRateCase{"days each summing to zero",
+                   {{"2020-01-01", "-100"},
+                    {"2020-01-01", "100"},
+                    {"2021-01-01", "-5"},
+                    {"2021-01-01", "5"}},
+                   kEveryRateText},
+        NoRateCase{"a day that sums to zero and one that does not",
+                   {{"2020-01-01", "-100"}, {"2020-01-01", "100"}, {"2021-01-01", "5"}},
+                   kNeverBalanceText},
+        NoRateCase{
+            "only zero amounts", {{"2020-01-01", "0"}, {"2021-01-01", "0.00"}}, kAllZeroText}),
     NameFromCase());
 
 TEST(DatedPresentValue, DiscountsToTheDateChosen) {
