@@ -30,6 +30,8 @@ constexpr double kRelativeStep = 1.0 / 64;
 // it is taken, counts as zero.
 constexpr double kCloseEnough = 0.001;
 constexpr int kMaxSearchSteps = 200;
+// e^-x is zero in a double for any x above this.
+constexpr double kNoFactor = 746.0;
 // Enough halvings to narrow any bracket of the search range down to
 // neighbouring doubles, subnormal ones included.
 constexpr int kMaxBisections = 2200;
@@ -67,10 +69,15 @@ public:
             // The row's flows summed at its own first (or last) flow: 1 + e^-|u|
             // + ... over `count` terms, which expm1 keeps exact near u = 0.
             // A single flow (every dated flow) is its own sum.
-            const double annuity =
-                block.count == 1 ? 1.0 : std::expm1(-block.count * step) / std::expm1(-step);
             const double periods =
                 u > 0 ? block.first - earliest_ : latest_ - block.first - block.count;
+            // A factor below e^-746 is zero in a double: the flow adds nothing.
+            if (periods * step > kNoFactor) {
+                continue;
+            }
+            // A single flow (every dated flow) is its own sum.
+            const double annuity =
+                block.count == 1 ? 1.0 : std::expm1(-block.count * step) / std::expm1(-step);
             value += block.amount * std::exp(-periods * step) * annuity;
         }
         return value;
