@@ -42,6 +42,7 @@ struct ToolsMenu {
     QAction* amortization = nullptr;
     QAction* dateCalculator = nullptr;
     QAction* triangleSolver = nullptr;
+    QAction* datedCashFlows = nullptr;
 };
 
 struct HelpMenu {

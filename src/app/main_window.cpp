@@ -20,6 +20,7 @@
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
 #include "datecalc/ui/date_window.h"
+#include "dated/ui/dated_window.h"
 #include "shell/settings/period_settings.h"
 #include "shell/settings/settings_location.h"
 #include "shell/startup_values.h"
@@ -92,6 +93,7 @@ MainWindow::~MainWindow() {
     delete scheduleView_.data();
     delete dateWindow_.data();
     delete trigWindow_.data();
+    delete datedWindow_.data();
 }
 
 void MainWindow::startUp() {
@@ -210,6 +212,14 @@ TrigWindow* MainWindow::buildTrigWindow() {
     return new TrigWindow(platform_, QString::fromStdString(values_.helpFile), y());
 }
 
+DatedWindow* MainWindow::buildDatedWindow() {
+    return new DatedWindow(platform_, QString::fromStdString(values_.helpFile));
+}
+
+void MainWindow::ShowDatedCashFlows() {
+    ShowSideWindow(datedWindow_, [this] { return buildDatedWindow(); });
+}
+
 void MainWindow::runToolbarCommand(ToolbarCommand command) {
     switch (command) {
         case ToolbarCommand::ClearAll:
@@ -254,6 +264,7 @@ void MainWindow::ShowKeyboardMap() {
              [this, helpFile] { return new ScheduleWindow(platform_, helpFile, y()); });
         read(dateWindow_, [this] { return buildDateWindow(); });
         read(trigWindow_, [this] { return buildTrigWindow(); });
+        read(datedWindow_, [this] { return buildDatedWindow(); });
         read(nullptr, [] { return new HelpViewer; });
         return new KeyboardMapWindow(KeyboardMapHtml(sections));
     });

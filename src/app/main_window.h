@@ -22,6 +22,7 @@ namespace quorvex {
 class AmortizationWindow;
 class CashFlowPanel;
 class DateWindow;
+class DatedWindow;
 class TrigWindow;
 class EditController;
 class MathPanel;
@@ -101,6 +102,8 @@ public:
     void ShowSupport();
     // Opens the Amortization Tables window, or brings it to the front.
     void ShowAmortization();
+    // Opens the Dated Cash Flows window, or brings it to the front.
+    void ShowDatedCashFlows();
     // Ends the program at once: every window closes, nothing is saved or asked.
     void EndProgram();
     // Opens a file given at start or dropped on the window: a loan into the
@@ -136,6 +139,7 @@ private:
     // map build them.
     AmortizationWindow* buildAmortizationWindow();
     DateWindow* buildDateWindow();
+    DatedWindow* buildDatedWindow();
     TrigWindow* buildTrigWindow();
     // The settings file's stand-in in the user's configuration folder.
     std::string userSettingsFile() const;
@@ -166,6 +170,7 @@ private:
     QPointer<QWidget> keyboardMap_;
     QPointer<QWidget> dateWindow_;
     QPointer<QWidget> trigWindow_;
+    QPointer<QWidget> datedWindow_;
     QPointer<AmortizationWindow> amortization_;
     // The loan windows' shared state, kept while they come and go: the rate
     // set-up of the last command and the one table view.

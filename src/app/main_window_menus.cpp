@@ -104,6 +104,9 @@ void MainWindow::buildMenus() {
     tools.triangleSolver = AddItem(tools.menu, QStringLiteral("ToolsTriangleSolver"),
                                    QStringLiteral("&Triangle Solver\u2026"),
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    tools.datedCashFlows = AddItem(tools.menu, QStringLiteral("ToolsDatedCashFlows"),
+                                   QStringLiteral("Dated Cash &Flows\u2026"),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 
     HelpMenu& help = helpMenu_;
     help.menu = AddMenu(bar, QStringLiteral("helpmenu"), QStringLiteral("&Help"));
@@ -153,6 +156,8 @@ void MainWindow::wireMenus() {
             [this] { runToolbarCommand(ToolbarCommand::DateCalcs); });
     connect(toolsMenu_.triangleSolver, &QAction::triggered, this,
             [this] { runToolbarCommand(ToolbarCommand::Trigonometry); });
+    connect(toolsMenu_.datedCashFlows, &QAction::triggered, this,
+            &MainWindow::ShowDatedCashFlows);
 
     // F1 opens the help file from anywhere in the program. Its caption names
     // it in the keyboard map.

@@ -30,16 +30,14 @@ constexpr double kRelativeStep = 1.0 / 64;
 // it is taken, counts as zero.
 constexpr double kCloseEnough = 0.001;
 constexpr int kMaxSearchSteps = 200;
+// e^-x is zero in a double for any x above this.
+constexpr double kNoFactor = 746.0;
 // Enough halvings to narrow any bracket of the search range down to
 // neighbouring doubles, subnormal ones included.
 constexpr int kMaxBisections = 2200;
 
-// A row's flows: `amount` at the ends of periods first + 1 to first + count.
-struct Block {
-    double amount = 0;
-    double first = 0;
-    double count = 0;
-};
+// A row's flows.
+using Block = FlowRun;
 
 // The flows' value as a function of u. For u > 0 it is taken at the date of
 // the first flow, for u < 0 at the date of the last, so that it stays finite
@@ -70,9 +68,16 @@ public:
         for (const Block& block : blocks_) {
             // The row's flows summed at its own first (or last) flow: 1 + e^-|u|
             // + ... over `count` terms, which expm1 keeps exact near u = 0.
-            const double annuity = std::expm1(-block.count * step) / std::expm1(-step);
+            // A single flow (every dated flow) is its own sum.
             const double periods =
                 u > 0 ? block.first - earliest_ : latest_ - block.first - block.count;
+            // A factor below e^-746 is zero in a double: the flow adds nothing.
+            if (periods * step > kNoFactor) {
+                continue;
+            }
+            // A single flow (every dated flow) is its own sum.
+            const double annuity =
+                block.count == 1 ? 1.0 : std::expm1(-block.count * step) / std::expm1(-step);
             value += block.amount * std::exp(-periods * step) * annuity;
         }
         return value;
@@ -237,6 +242,25 @@ std::optional<int> SignChanges(const std::vector<Block>& blocks) {
 
 }  // namespace
 
+std::vector<double> RatesOfFlowRuns(const std::vector<FlowRun>& runs, double plainSum,
+                                    std::optional<int> signChanges) {
+    if (runs.empty()) {
+        return {};
+    }
+    const FlowCurve curve(runs, plainSum);
+    // Flows that change sign once have one rate; a plain sum of zero is a
+    // rate of zero, which the samples (through u = 0) find with the others.
+    std::vector<double> roots =
+        signChanges == 1 && plainSum != 0 ? OnlyRoot(curve) : AllRoots(curve);
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    std::vector<double> rates;
+    for (const double u : roots) {
+        rates.push_back(std::max(std::expm1(u), std::nextafter(-1.0, 0.0)));
+    }
+    return rates;
+}
+
 std::vector<double> RatesOfReturn(const FlowTable& flows, std::optional<int> lastRow) {
     std::vector<Block> blocks;
     // The plain sum of the flows, exactly: in units of 10^-8, as count and
@@ -253,22 +277,9 @@ std::vector<double> RatesOfReturn(const FlowTable& flows, std::optional<int> las
             {flow.amount.ToDouble(), flow.firstPeriod.ToDouble(), flow.count.ToDouble()});
         plainSum += static_cast<Wide>(flow.count.Units()) * flow.amount.Units();
     }
-    if (blocks.empty()) {
-        return {};
-    }
     constexpr double kUnitsSquared = static_cast<double>(kUnitsPerWhole * kUnitsPerWhole);
-    const FlowCurve curve(blocks, static_cast<double>(plainSum) / kUnitsSquared);
-    // Flows that change sign once have one rate; a plain sum of zero is a
-    // rate of zero, which the samples (through u = 0) find with the others.
-    const std::optional<int> changes = SignChanges(blocks);
-    std::vector<double> roots = changes == 1 && plainSum != 0 ? OnlyRoot(curve) : AllRoots(curve);
-    std::sort(roots.begin(), roots.end());
-    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
-    std::vector<double> rates;
-    for (const double u : roots) {
-        rates.push_back(std::max(std::expm1(u), std::nextafter(-1.0, 0.0)));
-    }
-    return rates;
+    return RatesOfFlowRuns(blocks, static_cast<double>(plainSum) / kUnitsSquared,
+                           SignChanges(blocks));
 }
 
 }  // namespace quorvex::cashflow

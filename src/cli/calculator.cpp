@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "cli/dated_commands.h"
 #include "cli/days_command.h"
 #include "cli/schedule_command.h"
 #include "cli/tvm_command.h"
@@ -35,8 +36,8 @@ Command WorksheetEntry(std::string_view name, std::string_view summary,
         [analysis](std::span<const std::string> args) { return WorksheetCommand(analysis, args); }};
 }
 
-const std::array<Command, 8>& Commands() {
-    static const std::array<Command, 8> commands = {{
+const std::array<Command, 10>& Commands() {
+    static const std::array<Command, 10> commands = {{
         {"tvm", "solve for a rate, present or future value, periods or payment", TvmUsage,
          TvmCommand},
         WorksheetEntry("irr", "the internal rate of return of a worksheet file",
@@ -52,6 +53,8 @@ const std::array<Command, 8>& Commands() {
         {"schedule", "the amortization schedule of a loan", ScheduleUsage, ScheduleCommand},
         {"days", "the days between two dates, or a date plus or minus days", DaysUsage,
          DaysCommand},
+        {"xirr", "the annualised return of dated flows in a CSV file", XirrUsage, XirrCommand},
+        {"xnpv", "the net present value of dated flows in a CSV file", XnpvUsage, XnpvCommand},
     }};
     return commands;
 }

@@ -6,6 +6,7 @@
 //   irr, npv, fv, total, payback  the worksheet analyses over a ".cal" file
 //   schedule                    the amortization schedule
 //   days                        the date calculator
+//   xirr, xnpv                  the dated cash flows over a CSV file
 // Numbers and dates are read in the forms the windows read.
 
 #include <span>

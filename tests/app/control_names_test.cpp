@@ -178,9 +178,10 @@ const ExpectedNames kExpected[] = {
 // The main window's items for keyboard users: the Tools menu and Help >
 // Keyboard Map. Kept apart from the table above so that the table's lines
 // stay as they are.
-const char* const kMainWindowKeyboardItems[] = {"HelpKeyboardMap",     "ToolsAmortization",
-                                                "ToolsDateCalculator", "ToolsMenu",
-                                                "ToolsMenu",           "ToolsTriangleSolver"};
+const char* const kMainWindowKeyboardItems[] = {
+    "HelpKeyboardMap", "ToolsAmortization",   "ToolsDateCalculator",
+    "ToolsMenu",       "ToolsMenu",           "ToolsTriangleSolver",
+    "ToolsDatedCashFlows"};
 
 TEST_F(ControlNamesTest, EveryWindowKeepsTheNamesToolsFindItsControlsBy) {
     const std::vector<QWidget*> windows = OpenEveryWindow();

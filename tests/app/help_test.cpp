@@ -226,8 +226,8 @@ TEST(HelpGuide, TopicsAndLinksLeadToSections) {
     for (QTreeWidgetItemIterator it(viewer.contentsList()); *it != nullptr; ++it) {
         listed.insert((*it)->data(0, Qt::UserRole).toString());
     }
-    const char* topics[] = {"cashflow", "worksheet", "tape",    "amortization", "dates",
-                            "trig",     "edit",      "numbers", "dates-forms",  "keys"};
+    const char* topics[] = {"cashflow", "worksheet", "tape",        "amortization", "dates", "trig",
+                            "edit",     "numbers",   "dates-forms", "keys",         "dated"};
     for (const char* topic : topics) {
         EXPECT_TRUE(listed.contains(topic)) << topic;
         viewer.ShowFile(guide, QString::fromLatin1(topic));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "datecalc/ui/date_window.h"
+#include "dated/ui/dated_window.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
 #include "trig/ui/trig_window.h"
@@ -69,6 +70,22 @@ TEST_F(SideWindowsTest, TrigonometryOpensOnceBesideTheMainWindow) {
     EXPECT_EQ(EntryBox()->text(), "7");
     QTest::mouseClick(open.front()->closeButton(), Qt::LeftButton);
     EXPECT_TRUE(Open<TrigWindow>().isEmpty());
+}
+
+TEST_F(SideWindowsTest, DatedCashFlowsOpensOnceAndComesToTheFront) {
+    window->ShowDatedCashFlows();
+    const QList<DatedWindow*> open = Open<DatedWindow>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_FALSE(open.front()->isModal());
+    open.front()->rateField()->setText(QStringLiteral("8"));
+    open.front()->showMinimized();
+    window->activateWindow();
+    window->ShowDatedCashFlows();
+    ASSERT_EQ(Open<DatedWindow>(), open);
+    EXPECT_FALSE(open.front()->isMinimized());
+    EXPECT_EQ(open.front()->rateField()->text(), "8");
+    open.front()->close();
+    EXPECT_TRUE(Open<DatedWindow>().isEmpty());
 }
 
 }  // namespace

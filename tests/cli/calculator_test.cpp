@@ -297,7 +297,8 @@ TEST(ScheduleCommand, PrintsASavedLoanSubsequentTermsIncluded) {
 }
 
 // Every command, for the usage tests.
-const Args kCommands = {"tvm", "irr", "npv", "fv", "total", "payback", "schedule", "days"};
+const Args kCommands = {"tvm",     "irr",      "npv",  "fv",   "total",
+                        "payback", "schedule", "days", "xirr", "xnpv"};
 
 TEST(Usage, TheProgramListsEveryCommand) {
     for (const char* help : {"--help", "-h", "help"}) {
@@ -320,7 +321,7 @@ TEST(Usage, EveryCommandHasOneThatWinsOverABadLine) {
 }
 
 TEST(Usage, NamesOnlyOptionsTheCommandTakes) {
-    const std::regex option("--[a-z]+");
+    const std::regex option("--[a-z]+(-[a-z]+)*");
     for (const std::string& command : kCommands) {
         const std::string usage = RunCalculator(Args{command, "-h"}).output;
         for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option);

@@ -1,0 +1,80 @@
+#include "dated/dated_flows.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/ascii_chars.h"
+#include "core/calc_error.h"
+#include "core/format_value.h"
+#include "core/number_text.h"
+#include "core/text_trim.h"
+
+namespace quorvex::dated {
+
+std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<DatedFlow>& flow) {
+    flow.reset();
+    const std::string_view date = Trimmed(row.date, kWhiteSpace);
+    const std::string_view amount = Trimmed(row.amount, kWhiteSpace);
+    if (date.empty() && amount.empty())
+        return std::nullopt;
+    if (amount.empty())
+        return "a date without an amount.";
+    if (date.empty())
+        return "an amount without a date.";
+    DatedFlow read;
+    try {
+        read.date = CalendarDay(DateFromText(date));
+    } catch (const CalcError&) {
+        return "\"" + std::string(date) + "\" is not a date.";
+    }
+    try {
+        read.amount = Currency::FromDouble(NumberFromText(amount));
+    } catch (const CalcError& error) {
+        // "Overflow." for an amount past the money range, else "is not a number".
+        return std::string(error.what()) == "Overflow."
+                   ? "\"" + std::string(amount) + "\" is too large an amount."
+                   : "\"" + std::string(amount) + "\" is not a number.";
+    }
+    flow = read;
+    return std::nullopt;
+}
+
+RowsRead ReadDatedRows(const std::vector<DatedRow>& rows) {
+    RowsRead read;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::optional<DatedFlow> flow;
+        if (std::optional<std::string> problem = ReadDatedRow(rows[i], flow)) {
+            read.problem = RowProblem{i, std::move(*problem)};
+            return read;
+        }
+        if (flow) {
+            read.flows.push_back(*flow);
+            read.rowIndexes.push_back(i);
+        }
+    }
+    return read;
+}
+
+std::string IsoDateText(DateValue date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", YearOf(date), MonthOf(date), DayOf(date));
+    return text;
+}
+
+std::string ShortDateText(DateValue date) {
+    return FormatValue(date, "short date");
+}
+
+std::string PlainAmountText(Currency amount) {
+    const std::int64_t units = amount.Units();
+    // The magnitude in units without overflow for the lowest 64-bit value.
+    const auto magnitude = units < 0 ? static_cast<std::uint64_t>(-(units + 1)) + 1
+                                     : static_cast<std::uint64_t>(units);
+    std::string fraction = std::to_string(magnitude % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    while (fraction.size() > 2 && fraction.back() == '0')
+        fraction.pop_back();
+    return (units < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+}
+
+}  // namespace quorvex::dated

@@ -1,0 +1,240 @@
+// The Dated Cash Flows window driven through real keys and clicks, with the
+// clipboard, the file dialogs and the printer scripted by the fake platform.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "core/safe_file.h"
+#include "dated/ui/csv_import_dialog.h"
+#include "dated/ui/dated_table_model.h"
+#include "dated/ui/dated_window.h"
+#include "fake_platform.h"
+#include "temp_folder.h"
+
+namespace quorvex::testing {
+namespace {
+
+// The ordinary investment of the analysis tests, as a spreadsheet copies it.
+const QString kCopiedRows = QStringLiteral(
+    "Date\tAmount\n1/1/2008\t-10,000.00\n3/1/2008\t2,750.00\n10/30/2008\t4,250.00\n"
+    "2/15/2009\t3,250.00\n4/1/2009\t2,750.00\n");
+
+class DatedWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<DatedWindow>(platform, QStringLiteral("/program/quorvex.hlp"));
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QTableView* Grid() const { return window->flowGrid(); }
+    QString Cell(int row, int column) const { return window->model().Cell(row, column); }
+    QStringList Answers() const {
+        return window->answerBox()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // Types into a cell as a user does: the first key opens the cell's editor.
+    void TypeCell(int row, int column, const QString& text) {
+        Grid()->setFocus();
+        Grid()->setCurrentIndex(window->model().index(row, column));
+        QTest::keyClicks(Grid(), text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The grid takes the editor's text in a queued call.
+        QCoreApplication::processEvents();
+    }
+    void PasteOnGrid(const QString& text, int row = 0) {
+        platform.clipboard = text;
+        Grid()->setFocus();
+        Grid()->setCurrentIndex(window->model().index(row, 0));
+        QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+    }
+    void Calculate() { QTest::mouseClick(window->calculateButton(), Qt::LeftButton); }
+
+    FakePlatform platform;
+    std::unique_ptr<DatedWindow> window;
+};
+
+TEST_F(DatedWindowTest, TypedRowsGiveTheAnswerLines) {
+    TypeCell(0, 0, QStringLiteral("2024-01-01"));
+    TypeCell(0, 1, QStringLiteral("-100"));
+    TypeCell(1, 0, QStringLiteral("1/1/2025"));
+    TypeCell(1, 1, QStringLiteral("1350"));
+    Calculate();
+    EXPECT_EQ(Answers(), (QStringList{"Annualised return = 1240.43% per year", "Paid in = $100.00",
+                                      "Paid out = $1,350.00", "Net = $1,250.00"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DatedWindowTest, PastedLinesBecomeRowsAndEnterInTheRateAnswers) {
+    PasteOnGrid(kCopiedRows);
+    EXPECT_EQ(Cell(0, 0), "1/1/2008");
+    EXPECT_EQ(Cell(0, 1), "-10000.00");
+    EXPECT_EQ(Cell(4, 0), "4/1/2009");
+    window->rateField()->setFocus();
+    QTest::keyClicks(window->rateField(), QStringLiteral("9"));
+    QTest::keyClicks(window->discountDateField(), QStringLiteral("4/1/2009"));
+    QTest::keyClick(window->discountDateField(), Qt::Key_Enter);
+    EXPECT_EQ(Answers(),
+              (QStringList{"Annualised return = 37.34% per year",
+                           "Net present value at 9.00% per year on 4/1/2009 = $2,323.84",
+                           "Paid in = $10,000.00", "Paid out = $13,000.00", "Net = $3,000.00"}));
+}
+
+TEST_F(DatedWindowTest, AJunkLinePastesNothingAndIsNamed) {
+    TypeCell(0, 0, QStringLiteral("2024-01-01"));
+    PasteOnGrid(QStringLiteral("2024-01-01,-5\n2024-02-30,7\n"), 0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              "Nothing was pasted. The clipboard's line 2: \"2024-02-30\" is not a date.");
+    EXPECT_EQ(Cell(0, 0), "2024-01-01");
+    EXPECT_EQ(Cell(0, 1), "");
+}
+
+TEST_F(DatedWindowTest, OneFigurePastesIntoTheCell) {
+    PasteOnGrid(QStringLiteral("1,234.56"), 3);
+    Grid()->setCurrentIndex(window->model().index(3, 1));
+    window->PasteRows();
+    EXPECT_EQ(Cell(3, 1), "1,234.56");
+}
+
+TEST_F(DatedWindowTest, ARowWithOnlyADateIsRefusedByItsNumber) {
+    PasteOnGrid(kCopiedRows);
+    TypeCell(7, 0, QStringLiteral("5/1/2009"));
+    window->answerBox()->setPlainText(QStringLiteral("an earlier answer"));
+    // Calculate takes a cell still being edited.
+    TypeCell(7, 1, QStringLiteral("5"));
+    Grid()->setCurrentIndex(window->model().index(7, 1));
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    Grid()->setCurrentIndex(window->model().index(7, 1));
+    QTest::keyClicks(Grid(), QStringLiteral("1"));
+    Calculate();
+    EXPECT_EQ(Cell(7, 1), "1");
+    ASSERT_TRUE(platform.messages.empty());
+    Grid()->setCurrentIndex(window->model().index(7, 1));
+    QTest::keyClick(Grid(), Qt::Key_Delete);
+    Calculate();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Row 8: a date without an amount.");
+    EXPECT_TRUE(Answers().isEmpty());
+}
+
+TEST_F(DatedWindowTest, TenThousandRowsPasteAndAnswer) {
+    QString lines;
+    for (int i = 0; i < 10000; ++i)
+        lines += QStringLiteral("%1/%2/%3,%4\n")
+                     .arg(1 + i % 12)
+                     .arg(1 + i % 28)
+                     .arg(2000 + i / 336)
+                     .arg(i == 0 ? -1000000 : 150);
+    PasteOnGrid(lines);
+    EXPECT_GE(window->model().rowCount(), 10001);
+    EXPECT_EQ(Cell(9999, 1), "150.00");
+    Calculate();
+    ASSERT_FALSE(Answers().isEmpty());
+    EXPECT_TRUE(Answers()[0].startsWith("Annualised return = ")) << Answers()[0].toStdString();
+}
+
+TEST_F(DatedWindowTest, SavesOpensAndImportsCsv) {
+    TempFolder folder;
+    PasteOnGrid(kCopiedRows);
+    const QString saved = QString::fromStdString(folder / "flows");
+    platform.saveAnswers.push_back(saved);
+    window->menus().saveAs->trigger();
+    const FileContents file = ReadWholeFile((folder / "flows.csv"));
+    ASSERT_TRUE(file.found);
+    EXPECT_EQ(file.text.substr(0, 35), "date,amount\r\n2008-01-01,-10000.00\r\n");
+
+    window->ClearAll();
+    EXPECT_EQ(Cell(0, 0), "");
+    platform.openAnswers.push_back(saved + ".csv");
+    window->menus().open->trigger();
+    EXPECT_EQ(Cell(4, 0), "4/1/2009");
+    EXPECT_EQ(Cell(4, 1), "2750.00");
+
+    const std::string statement = folder / "statement.csv";
+    ASSERT_TRUE(ReplaceFileSafely(statement, "a;b;c\nx;2020-01-01;-5\ny;2021-01-01;6\n").ok);
+    window->SetColumnChooser([](const std::string&) { return dated::CsvColumns{1, 2}; });
+    platform.openAnswers.push_back(QString::fromStdString(statement));
+    window->menus().import->trigger();
+    EXPECT_EQ(Cell(0, 0), "1/1/2020");
+    EXPECT_EQ(Cell(1, 1), "6.00");
+    EXPECT_EQ(Cell(2, 0), "");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DatedWindowTest, AFileWithAJunkLineIsRefusedWhole) {
+    TempFolder folder;
+    const std::string path = folder / "junk.csv";
+    ASSERT_TRUE(ReplaceFileSafely(path, "date,amount\n2020-01-01,-5\nTotal,1\n").ok);
+    TypeCell(0, 0, QStringLiteral("kept"));
+    platform.openAnswers.push_back(QString::fromStdString(path));
+    window->menus().open->trigger();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              QString::fromStdString("The rows could not be read from " + path +
+                                     ": Line 3: \"Total\" is not a date."));
+    EXPECT_EQ(Cell(0, 0), "kept");
+}
+
+TEST_F(DatedWindowTest, PrintsTheRowsAndTheAnswers) {
+    PasteOnGrid(kCopiedRows);
+    platform.printAnswers.push_back(1);
+    window->menus().print->trigger();
+    ASSERT_EQ(platform.printed.size(), 1u);
+    const PrintRecord& record = *platform.printed[0];
+    EXPECT_NE(record.FindText("Dated cash flows"), nullptr);
+    EXPECT_NE(record.FindText("10/30/2008"), nullptr);
+    EXPECT_NE(record.FindText("-10,000.00"), nullptr);
+    EXPECT_NE(record.FindText("Annualised return = 37.34% per year"), nullptr);
+    EXPECT_EQ(record.Documents(), 1);
+}
+
+TEST_F(DatedWindowTest, EveryControlIsNamedAndEveryItemHasKeys) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control) ||
+            qobject_cast<QTableView*>(control) || qobject_cast<QPlainTextEdit*>(control)) {
+            if (control->parent() == Grid() || control->parentWidget() == nullptr)
+                continue;
+            EXPECT_FALSE(control->objectName().isEmpty()) << control->metaObject()->className();
+            EXPECT_FALSE(control->accessibleName().isEmpty() &&
+                         !qobject_cast<QPushButton*>(control))
+                << control->objectName().toStdString();
+        }
+    }
+    const auto& m = window->menus();
+    for (QAction* item :
+         {m.open, m.import, m.saveAs, m.print, m.close, m.pasteRows, m.clearAll, m.onlineHelp}) {
+        EXPECT_TRUE(item->text().contains(QLatin1Char('&'))) << item->text().toStdString();
+        EXPECT_FALSE(item->shortcut().isEmpty()) << item->text().toStdString();
+    }
+    m.onlineHelp->trigger();
+    ASSERT_EQ(platform.helpShown.size(), 1u);
+    EXPECT_EQ(platform.helpShown[0].second, "dated");
+}
+
+TEST(CsvImportDialog, PreviewsTheFileAndChecksTheColumnsChosen) {
+    CsvImportDialog dialog("Booked;Text;Amount\n2024-03-01;buy;-1000\n2024-12-31;sell;x\n",
+                           nullptr);
+    EXPECT_EQ(dialog.preview()->toPlainText(),
+              "1: Booked;Text;Amount\n2: 2024-03-01;buy;-1000\n3: 2024-12-31;sell;x");
+    EXPECT_EQ(dialog.dateColumnBox()->value(), 1);
+    EXPECT_EQ(dialog.amountColumnBox()->value(), 3);
+    EXPECT_FALSE(dialog.Import().ok());
+    EXPECT_EQ(dialog.checkLine()->text(), "Line 3: \"x\" is not a number.");
+    dialog.amountColumnBox()->setValue(2);
+    EXPECT_EQ(dialog.checkLine()->text(), "Line 2: \"buy\" is not a number.");
+}
+
+}  // namespace
+}  // namespace quorvex::testing
