@@ -156,8 +156,7 @@ void MainWindow::wireMenus() {
             [this] { runToolbarCommand(ToolbarCommand::DateCalcs); });
     connect(toolsMenu_.triangleSolver, &QAction::triggered, this,
             [this] { runToolbarCommand(ToolbarCommand::Trigonometry); });
-    connect(toolsMenu_.datedCashFlows, &QAction::triggered, this,
-            &MainWindow::ShowDatedCashFlows);
+    connect(toolsMenu_.datedCashFlows, &QAction::triggered, this, &MainWindow::ShowDatedCashFlows);
 
     // F1 opens the help file from anywhere in the program. Its caption names
     // it in the keyboard map.

@@ -301,8 +301,7 @@ TEST_F(AccessibilityTest, ToolsItemsAreTheToolbarCommands) {
         const char* windowName;
     };
     for (const Case& opening : {Case{Qt::Key_A, "Amortization"}, Case{Qt::Key_D, "Dateform"},
-                                Case{Qt::Key_T, "Trigform"},
-                                Case{Qt::Key_F, "DatedCashFlows"}}) {
+                                Case{Qt::Key_T, "Trigform"}, Case{Qt::Key_F, "DatedCashFlows"}}) {
         SCOPED_TRACE(opening.windowName);
         QWidget* opened = PressInMainWindow(opening.key, kCtrlShift);
         ASSERT_NE(opened, nullptr);

@@ -179,9 +179,8 @@ const ExpectedNames kExpected[] = {
 // Keyboard Map. Kept apart from the table above so that the table's lines
 // stay as they are.
 const char* const kMainWindowKeyboardItems[] = {
-    "HelpKeyboardMap", "ToolsAmortization",   "ToolsDateCalculator",
-    "ToolsMenu",       "ToolsMenu",           "ToolsTriangleSolver",
-    "ToolsDatedCashFlows"};
+    "HelpKeyboardMap", "ToolsAmortization",   "ToolsDateCalculator", "ToolsMenu",
+    "ToolsMenu",       "ToolsTriangleSolver", "ToolsDatedCashFlows"};
 
 TEST_F(ControlNamesTest, EveryWindowKeepsTheNamesToolsFindItsControlsBy) {
     const std::vector<QWidget*> windows = OpenEveryWindow();
