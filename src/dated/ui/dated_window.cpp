@@ -1,5 +1,6 @@
 #include "dated/ui/dated_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -76,6 +77,9 @@ void DatedWindow::buildInside() {
     NameControl(flowGrid_, QStringLiteral("flowGrid"));
     flowGrid_->setAccessibleName(QStringLiteral("Dated amounts"));
     flowGrid_->setModel(model_);
+    // The corner button selects every row; a screen reader says so.
+    if (auto* corner = flowGrid_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("Select all rows"));
     flowGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     flowGrid_->verticalHeader()->setDefaultSectionSize(flowGrid_->fontMetrics().height() + 6);
     flowGrid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
