@@ -1,0 +1,103 @@
+#include "charts/axis_ticks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format_value.h"
+
+namespace quorvex::charts {
+
+namespace {
+
+// The round step (1, 2 or 5 times a power of ten) that divides `span` into at
+// most `most` parts.
+double RoundStep(double span, int most) {
+    const double rough = span / std::max(most, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (factor * power >= rough)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+}  // namespace
+
+Axis RoundAxis(std::string title, double low, double high, int most,
+               const std::function<std::string(double)>& label) {
+    if (!(high > low)) {
+        const double half = std::max(std::fabs(low) * 0.1, 1.0);
+        low -= half;
+        high += half;
+    }
+    const double step = RoundStep(high - low, most);
+    Axis axis;
+    axis.title = std::move(title);
+    axis.min = std::floor(low / step) * step;
+    axis.max = std::ceil(high / step) * step;
+    const auto count = static_cast<long>(std::llround((axis.max - axis.min) / step));
+    for (long i = 0; i <= count; ++i) {
+        double value = axis.min + static_cast<double>(i) * step;
+        // A tick on zero says 0, not a remainder of the additions.
+        if (std::fabs(value) < step * 1e-9)
+            value = 0;
+        axis.ticks.push_back({value, label(value)});
+    }
+    return axis;
+}
+
+Axis YearAxis(std::string title, DateValue first, DateValue last, int most) {
+    Axis axis;
+    axis.title = std::move(title);
+    const int firstYear = YearOf(first);
+    const int lastYear = YearOf(last) + 1;
+    axis.min = MakeDate(firstYear, 1, 1);
+    axis.max = lastYear <= 9999 ? MakeDate(lastYear, 1, 1) : last;
+    int step = 1;
+    for (const int candidate : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}) {
+        step = candidate;
+        if ((lastYear - firstYear) / candidate + 1 <= most)
+            break;
+    }
+    for (int year = (firstYear + step - 1) / step * step; year <= lastYear && year <= 9999;
+         year += step)
+        axis.ticks.push_back({MakeDate(year, 1, 1), std::to_string(year)});
+    return axis;
+}
+
+std::string MoneyTick(double value) {
+    const std::string amount = FormatValue(std::fabs(value), "$#,##0");
+    return value < 0 && amount != "$0" ? "(" + amount + ")" : amount;
+}
+
+std::string PercentTick(double percent) {
+    return FormatValue(percent / 100, "0.##%");
+}
+
+std::vector<Point> Thinned(const std::vector<Point>& points, std::size_t buckets) {
+    if (buckets == 0 || points.size() <= 4 * buckets)
+        return points;
+    std::vector<Point> kept;
+    kept.reserve(4 * buckets + 2);
+    const std::size_t size = points.size();
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+        const std::size_t begin = size * bucket / buckets;
+        const std::size_t end = size * (bucket + 1) / buckets;
+        std::size_t lowest = begin;
+        std::size_t highest = begin;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (points[i].y < points[lowest].y)
+                lowest = i;
+            if (points[i].y > points[highest].y)
+                highest = i;
+        }
+        std::vector<std::size_t> picks = {begin, lowest, highest, end - 1};
+        std::sort(picks.begin(), picks.end());
+        picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
+        for (const std::size_t i : picks)
+            kept.push_back(points[i]);
+    }
+    return kept;
+}
+
+}  // namespace quorvex::charts

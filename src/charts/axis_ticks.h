@@ -1,0 +1,38 @@
+#pragma once
+// Where an axis puts its labelled grid lines: at round values (1, 2 or 5 times
+// a power of ten), or at the first day of calendar years for a time axis, and
+// the few points a long line is thinned to for drawing.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "charts/chart_picture.h"
+#include "core/dates.h"
+
+namespace quorvex::charts {
+
+// An axis over [low, high] widened to round values, with at most about
+// `most` ticks labelled by `label`. A range without width is widened around
+// its value first.
+Axis RoundAxis(std::string title, double low, double high, int most,
+               const std::function<std::string(double)>& label);
+
+// A time axis over the dates, ticks on 1 January of every year, or of every
+// 2nd, 5th, 10th, ... year so that there are at most `most`, labelled with the
+// year.
+Axis YearAxis(std::string title, DateValue first, DateValue last, int most);
+
+// The money form of an axis label, without cents: "$250,000", "($1,500)".
+std::string MoneyTick(double value);
+// The percent form of an axis label from a rate in percent: "12.5%".
+std::string PercentTick(double percent);
+
+// A line thinned for drawing to at most about 4 x `buckets` points: the first
+// and last point and, in each of `buckets` runs of points, the first, the
+// lowest, the highest and the last, in order, so that the drawn line keeps
+// every peak. Lines with fewer points come back as they are.
+std::vector<Point> Thinned(const std::vector<Point>& points, std::size_t buckets);
+
+}  // namespace quorvex::charts
