@@ -16,6 +16,7 @@ struct FileMenu {
     QAction* saveAs = nullptr;
     QAction* saveTape = nullptr;
     QAction* exportPayback = nullptr;
+    QAction* cashFlowChart = nullptr;
     QAction* print = nullptr;
     QAction* saveSettings = nullptr;
     QAction* exit = nullptr;

@@ -74,30 +74,4 @@ std::string PercentTick(double percent) {
     return FormatValue(percent / 100, "0.##%");
 }
 
-std::vector<Point> Thinned(const std::vector<Point>& points, std::size_t buckets) {
-    if (buckets == 0 || points.size() <= 4 * buckets)
-        return points;
-    std::vector<Point> kept;
-    kept.reserve(4 * buckets + 2);
-    const std::size_t size = points.size();
-    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
-        const std::size_t begin = size * bucket / buckets;
-        const std::size_t end = size * (bucket + 1) / buckets;
-        std::size_t lowest = begin;
-        std::size_t highest = begin;
-        for (std::size_t i = begin; i < end; ++i) {
-            if (points[i].y < points[lowest].y)
-                lowest = i;
-            if (points[i].y > points[highest].y)
-                highest = i;
-        }
-        std::vector<std::size_t> picks = {begin, lowest, highest, end - 1};
-        std::sort(picks.begin(), picks.end());
-        picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
-        for (const std::size_t i : picks)
-            kept.push_back(points[i]);
-    }
-    return kept;
-}
-
 }  // namespace quorvex::charts

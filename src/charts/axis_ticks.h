@@ -1,9 +1,7 @@
 #pragma once
 // Where an axis puts its labelled grid lines: at round values (1, 2 or 5 times
-// a power of ten), or at the first day of calendar years for a time axis, and
-// the few points a long line is thinned to for drawing.
+// a power of ten), or at the first day of calendar years for a time axis.
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,11 +26,5 @@ Axis YearAxis(std::string title, DateValue first, DateValue last, int most);
 std::string MoneyTick(double value);
 // The percent form of an axis label from a rate in percent: "12.5%".
 std::string PercentTick(double percent);
-
-// A line thinned for drawing to at most about 4 x `buckets` points: the first
-// and last point and, in each of `buckets` runs of points, the first, the
-// lowest, the highest and the last, in order, so that the drawn line keeps
-// every peak. Lines with fewer points come back as they are.
-std::vector<Point> Thinned(const std::vector<Point>& points, std::size_t buckets);
 
 }  // namespace quorvex::charts

@@ -235,6 +235,8 @@ Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateT
 CashFlowPictures CashFlowCharts(const cashflow::AnalysisInputs& inputs,
                                 const std::string& rateText) {
     const cashflow::Worksheet sheet = cashflow::ReadWorksheet(inputs.rows);
+    if (!sheet.lastRow)
+        throw CalcError(std::string(kNoFlowsText));
     const bool hasRate = !rateText.empty();
     const std::optional<double> rate =
         hasRate ? std::optional<double>(inputs.ratePerPeriod) : std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cashflow/analysis.h"
@@ -61,7 +62,8 @@ Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateT
 // (cashflow/analysis.h), the payback table taken from the payback analysis.
 // `rateText` is the worksheet's annual rate as typed ("" for none: the
 // payback curve is then undiscounted). Throws CalcError with the reason the
-// worksheet cannot be read or analysed.
+// worksheet cannot be read or analysed, kNoFlowsText when it is empty.
+inline constexpr std::string_view kNoFlowsText = "The worksheet has no cash flows to chart.";
 struct CashFlowPictures {
     Picture profile;
     Picture payback;

@@ -15,6 +15,8 @@ namespace {
 // Labelled grid lines an axis aims at: enough to read a value, few enough to
 // leave the labels apart on a small window.
 constexpr int kMostTicks = 8;
+// The bar panel is the lower, smaller one.
+constexpr int kMostBarTicks = 5;
 // The years the bar axis labels at most; the others keep their bar unlabelled.
 constexpr int kMostYearLabels = 12;
 
@@ -66,7 +68,7 @@ Panel YearPanel(const LoanSeries& series) {
     const int every = std::max(1, (count + kMostYearLabels - 1) / kMostYearLabels);
     for (int i = 0; i < count; i += every)
         panel.x.ticks.push_back({double(i), std::to_string(series.years[std::size_t(i)].year)});
-    panel.y = RoundAxis("Paid in the year", lowest, highest, kMostTicks, MoneyTick);
+    panel.y = RoundAxis("Paid in the year", lowest, highest, kMostBarTicks, MoneyTick);
     panel.bars = std::move(bars);
     return panel;
 }

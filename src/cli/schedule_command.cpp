@@ -7,6 +7,7 @@
 #include "amortization/loan_solver.h"
 #include "amortization/schedule.h"
 #include "amortization/schedule_csv.h"
+#include "charts/loan_chart.h"
 #include "cli/command_line.h"
 #include "core/dates.h"
 
@@ -21,9 +22,9 @@ constexpr std::string_view kFirstOption = "--first";
 constexpr std::string_view kPaymentOption = "--payment";
 constexpr std::string_view kTermOption = "--terms";
 constexpr std::string_view kDueOption = "--due";
-constexpr std::array<std::string_view, 8> kOptions = {
-    kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption,
-    kPaymentOption,   kTermOption, kDueOption,      kFormatOption};
+constexpr std::array<std::string_view, 9> kOptions = {
+    kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption, kPaymentOption,
+    kTermOption,      kDueOption,  kFormatOption,   kChartOption};
 
 constexpr std::array<std::pair<std::string_view, amortization::TermKind>, 4> kTermKinds = {{
     {"monthly", amortization::TermKind::Monthly},
@@ -108,6 +109,18 @@ std::string CsvText(amortization::LoanState& state, const amortization::Loan& lo
     return csv.Text();
 }
 
+// The loan of the line, its payment found when not given, checked as View
+// checks it; `state` is the window's state for its whole run, fresh.
+amortization::Loan CheckedLoan(const Arguments& line, amortization::LoanState& state) {
+    amortization::Loan loan = ReadLoan(line);
+    if (loan.fields.payment.empty())
+        SolvePayment(state, loan);
+    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
+    if (!check.Passed())
+        throw Failure(check.message->text);
+    return loan;
+}
+
 }  // namespace
 
 std::string ScheduleUsage() {
@@ -128,23 +141,41 @@ std::string ScheduleUsage() {
            "  --due end|beginning\n"
            "                      when each payment falls in its period (end)\n"
            "  --format table|csv  the table view's lines (table), or comma-separated\n"
-           "                      values as its Export saves them (csv)\n";
+           "                      values as its Export saves them (csv)\n"
+           "  --chart FILE        instead of the lines, a chart of the balance and of\n"
+           "                      each year's interest and principal, as FILE.svg or\n"
+           "                      FILE.png\n";
 }
 
 std::string ScheduleCommand(std::span<const std::string> args) {
     const Arguments line(args, kOptions);
     line.RefuseWordsPast(0);
     const OutputFormat format = ReadFormatOption(line);
-    amortization::Loan loan = ReadLoan(line);
-
-    // The state the window keeps for its whole run, fresh as a new window's.
+    if (const auto chart = line.Value(kChartOption)) {
+        // The chart program computes the schedule; the line is checked here.
+        CheckChartPath(*chart);
+        ReadLoan(line);
+        return RunChartProgram("schedule", args);
+    }
     amortization::LoanState state;
-    if (loan.fields.payment.empty())
-        SolvePayment(state, loan);
-    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
-    if (!check.Passed())
-        throw Failure(check.message->text);
+    const amortization::Loan loan = CheckedLoan(line, state);
     return format == OutputFormat::Csv ? CsvText(state, loan) : TableText(state, loan);
+}
+
+ChartRequest ScheduleChart(std::span<const std::string> args) {
+    const Arguments line(args, kOptions);
+    line.RefuseWordsPast(0);
+    const auto path = line.Value(kChartOption);
+    if (!path)
+        throw UsageError(std::string(kChartOption) + " is needed: the chart file to write.");
+    CheckChartPath(*path);
+    amortization::LoanState state;
+    const amortization::Loan loan = CheckedLoan(line, state);
+    charts::LoanSeriesBuilder series;
+    amortization::GenerateSchedule(
+        state, loan, amortization::LastPaymentRule::Magnitude,
+        [&series](const amortization::ScheduleItem& item) { series.Add(item); });
+    return {charts::LoanChart(series.Take()), *path};
 }
 
 std::string ScheduleTableLine(const amortization::ViewLine& cells) {

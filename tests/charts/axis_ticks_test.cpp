@@ -1,4 +1,5 @@
 #include "charts/axis_ticks.h"
+#include "charts/line_thinning.h"
 
 #include <gtest/gtest.h>
 
