@@ -85,6 +85,12 @@ public:
     QWidget* View() override { return this; }
 
     void Show(const Picture& picture) override {
+        shown_ = picture;
+        draw();
+    }
+
+    void draw() {
+        const Picture& picture = shown_;
         panels_.clear();
         scene_.clear();
         cursorPanel_ = -1;
@@ -133,6 +139,13 @@ public:
     }
 
 protected:
+    // A new desktop palette, light or dark: the chart takes its colours.
+    void changeEvent(QEvent* event) override {
+        QGraphicsView::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !panels_.empty())
+            draw();
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QGraphicsView::resizeEvent(event);
         layoutAt(viewport()->size());
@@ -221,6 +234,7 @@ private:
         chart->setAnimationOptions(QChart::NoAnimation);
         const QColor text = colours.color(QPalette::WindowText);
         const QColor grid = dark ? QColor(90, 90, 90) : QColor(210, 210, 210);
+        const QColor lineColour = dark ? QColor(110, 180, 255) : QColor(20, 80, 170);
         chart->setBackgroundBrush(colours.color(QPalette::Base));
         chart->setBackgroundRoundness(0);
         chart->setTitle(Text(panel.title));
@@ -269,14 +283,11 @@ private:
             for (const Point& p : Thinned(line.points, kDrawnBuckets))
                 points.append(QPointF(p.x, p.y));
             series->replace(points);
-            QPen pen = series->pen();
-            pen.setWidthF(2);
-            series->setPen(pen);
+            series->setPen(QPen(view.firstLine == nullptr ? lineColour : text, 2));
             attach(series, true);
             if (view.firstLine == nullptr)
                 view.firstLine = series;
         }
-        QList<QGraphicsSimpleTextItem*> texts;
         const QColor markColour = dark ? QColor(255, 170, 60) : QColor(200, 60, 20);
         for (const Mark& mark : panel.crossings) {
             auto* across = new QLineSeries;
@@ -340,22 +351,42 @@ private:
         scene_.setSceneRect(0, 0, width, height);
     }
 
+    // Each label beside its mark, inside the plot, and moved up clear of the
+    // labels placed before it: two rates a fraction of a percent apart keep
+    // both labels readable.
     static void placeLabels(PanelView& panel) {
         const QRectF plot = panel.chart->plotArea();
+        std::vector<QRectF> placed;
         for (Label& label : panel.labels) {
-            QPointF at = panel.chart->mapToPosition(label.at, label.series);
+            const QPointF mark = panel.chart->mapToPosition(label.at, label.series);
             const QRectF box = label.item->boundingRect();
-            if (label.atTop)
-                at = QPointF(at.x() + 4, plot.top() + 2);
-            else
-                at = QPointF(at.x() - box.width() / 2, at.y() - box.height() - 6);
+            QPointF at;
+            if (label.atTop) {
+                // Right of the line, or left of it where the plot ends.
+                const bool fits = mark.x() + 4 + box.width() <= plot.right();
+                at = QPointF(fits ? mark.x() + 4 : mark.x() - 4 - box.width(), plot.top() + 2);
+            } else {
+                at = QPointF(mark.x() - box.width() / 2, mark.y() - box.height() - 6);
+            }
             at.setX(
                 std::clamp(at.x(), plot.left(), std::max(plot.left(), plot.right() - box.width())));
-            label.item->setPos(at);
+            QRectF where(at, box.size());
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const QRectF& other : placed) {
+                    if (where.intersects(other)) {
+                        where.moveBottom(other.top() - 1);
+                        moved = true;
+                    }
+                }
+            }
+            placed.push_back(where);
+            label.item->setPos(where.topLeft());
         }
     }
 
     QGraphicsScene scene_;
+    Picture shown_;
     std::vector<PanelView> panels_;
     int cursorPanel_ = -1;
     std::size_t cursor_ = 0;

@@ -235,13 +235,4 @@ void ChartWindow::Print() {
     }
 }
 
-void ChartWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // A new desktop palette, light or dark: the charts take its colours.
-    if (event->type() == QEvent::PaletteChange) {
-        for (std::size_t i = 0; i < drawings_.size() && i < views_.size(); ++i)
-            drawings_[i]->Show(views_[i].picture);
-    }
-}
-
 }  // namespace quorvex

@@ -3,7 +3,7 @@
 // a line telling the cursor's point, and Copy, Save As, Print and Close as
 // buttons and in its Chart menu. The drawing comes from the chart module,
 // loaded when the first chart window shows (chart_loader.h). It resizes
-// freely and follows the desktop's palette.
+// freely, and its charts follow the desktop's palette, light or dark.
 
 #include <QMainWindow>
 #include <QString>
@@ -61,9 +61,6 @@ public:
     void Copy();
     void SaveAs();
     void Print();
-
-protected:
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
