@@ -174,7 +174,9 @@ std::string NpvProfileCommand(std::span<const std::string> args) {
     if (const auto chart = line.Value(kChartOption)) {
         // The chart program computes the profile; the line is checked here.
         CheckChartPath(*chart);
-        ReadPeriodOptions(line);
+        const PeriodChoice period = ReadPeriodOptions(line);
+        if (line.Value(kRateOption))
+            RatePerPeriod(line, period.periodsPerYear);
         line.RefuseWordsPast(1);
         if (line.Positionals().empty())
             throw UsageError("Name the worksheet file to read.");

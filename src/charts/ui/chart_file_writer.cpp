@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdio>
 #include <memory>
 
 #include "charts/chart_file.h"
@@ -17,6 +18,12 @@ FileResult WriteChartFile(const Picture& picture, const std::string& path) {
     // The chart program draws without a display: charts are made by scripts.
     std::unique_ptr<QApplication> application;
     if (QCoreApplication::instance() == nullptr) {
+        // Its standard error is quorvex-calc's message: Qt's notes about the
+        // session it runs in have no place there.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                fprintf(stderr, "%s\n", qPrintable(text));
+        });
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
