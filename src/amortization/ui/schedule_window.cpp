@@ -125,7 +125,7 @@ void ScheduleWindow::nameControls() {
     NameControl(table_, QStringLiteral("Thegrid"));
     NameControl(closeButton_, QStringLiteral("Closebutton"));
     exportItem_->setObjectName(QStringLiteral("mnuExport"));
-    chartButton_->setObjectName(QStringLiteral("ChartButton"));
+    NameControl(chartButton_, QStringLiteral("ChartButton"));
     chartButton_->setAccessibleName(QStringLiteral("Chart of the loan"));
     chartItem_->setObjectName(QStringLiteral("mnuChart"));
     closeItem_->setObjectName(QStringLiteral("mnuClose"));
