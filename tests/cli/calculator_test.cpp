@@ -291,7 +291,8 @@ TEST(ChartOption, ANameOfAnotherKindIsRefusedFirst) {
             << result.error;
     }
     const CommandResult badLoan =
-        RunCalculator(Args{"schedule", "--principal", "abc", "--chart", "x.svg"});
+        RunCalculator(Args{"schedule", "--principal", "abc", "--rate", "12", "--payments", "12",
+                           "--first", "1/31/1997", "--chart", "x.svg"});
     EXPECT_EQ(badLoan.status, kUsageStatus);
     EXPECT_EQ(badLoan.error, "quorvex-calc schedule: --principal: \"abc\" is not a number.");
 }

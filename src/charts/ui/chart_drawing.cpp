@@ -66,7 +66,6 @@ struct PanelView {
     QScatterSeries* cursorMark = nullptr;
     QLineSeries* firstLine = nullptr;
     std::vector<Label> labels;
-    double top = 0;  // the y axis's maximum, for crossing labels
 };
 
 class ChartView final : public QGraphicsView, public ChartDrawing {
@@ -86,25 +85,10 @@ public:
 
     void Show(const Picture& picture) override {
         shown_ = picture;
-        draw();
-    }
-
-    void draw() {
-        const Picture& picture = shown_;
-        panels_.clear();
-        scene_.clear();
-        cursorPanel_ = -1;
+        cursorPlaced_ = false;
         cursor_ = 0;
         cursorText_.clear();
-        const QPalette colours = palette();
-        const bool dark = colours.color(QPalette::Window).lightness() < 128;
-        for (const charts::Panel& panel : picture.panels)
-            panels_.push_back(makePanel(panel, dark, colours));
-        for (std::size_t i = 0; i < panels_.size(); ++i) {
-            if (cursorPanel_ < 0 && panels_[i].cursorText && !panels_[i].cursorPoints.empty())
-                cursorPanel_ = int(i);
-        }
-        layoutAt(viewport()->size());
+        draw();
     }
 
     void Paint(QPainter& painter, const QRectF& target, const QSize& layout) override {
@@ -203,6 +187,27 @@ protected:
     }
 
 private:
+    // Builds the panels of the picture on show in the view's colours; a cursor
+    // placed before stays on its point.
+    void draw() {
+        const Picture& picture = shown_;
+        panels_.clear();
+        scene_.clear();
+        cursorPanel_ = -1;
+        const QPalette colours = palette();
+        const bool dark = colours.color(QPalette::Window).lightness() < 128;
+        for (const charts::Panel& panel : picture.panels)
+            panels_.push_back(makePanel(panel, dark, colours));
+        for (std::size_t i = 0; i < panels_.size(); ++i) {
+            if (cursorPanel_ < 0 && panels_[i].cursorText && !panels_[i].cursorPoints.empty())
+                cursorPanel_ = int(i);
+        }
+        layoutAt(viewport()->size());
+        if (cursorPlaced_ && cursorPanel_ >= 0 &&
+            cursor_ < panels_[std::size_t(cursorPanel_)].cursorPoints.size())
+            moveCursor(cursor_);
+    }
+
     static std::size_t nearest(const std::vector<Point>& points, double x) {
         const auto after = std::lower_bound(points.begin(), points.end(), x,
                                             [](const Point& p, double v) { return p.x < v; });
@@ -325,7 +330,6 @@ private:
             view.cursorMark->setColor(text);
             attach(view.cursorMark, false);
         }
-        view.top = panel.y.max;
         scene_.addItem(chart);
         return view;
     }
