@@ -3,11 +3,13 @@
 // File menu; Copy, Save As (PNG and SVG, read back with Qt's readers) and
 // Print through the platform.
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -86,6 +88,17 @@ TEST_F(LoanChartTest, KeyboardCursorTellsThePayment) {
     QTest::keyClick(view, Qt::Key_End);
     EXPECT_TRUE(chart->cursorLine()->text().startsWith(QStringLiteral("Payment 12, 31-Dec-1997")));
     EXPECT_EQ(view->accessibleDescription(), chart->cursorLine()->text());
+
+    // The pointer over the middle of the balance line picks a payment there.
+    auto* area = static_cast<QAbstractScrollArea*>(view)->viewport();
+    const QPointF middle(area->width() / 2.0, area->height() / 4.0);
+    QMouseEvent move(QEvent::MouseMove, middle, area->mapToGlobal(middle), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &move);
+    const QString hovered = chart->cursorLine()->text();
+    EXPECT_TRUE(hovered.startsWith(QStringLiteral("Payment ")));
+    EXPECT_FALSE(hovered.startsWith(QStringLiteral("Payment 12,")));
+    EXPECT_FALSE(hovered.startsWith(QStringLiteral("Payment 1,")));
 }
 
 // The saved files open with Qt's own readers and carry the axis titles.
