@@ -9,6 +9,8 @@ namespace quorvex::charts {
 
 namespace {
 
+constexpr double kFarthest = 1e300;
+
 // The round step (1, 2 or 5 times a power of ten) that divides `span` into at
 // most `most` parts.
 double RoundStep(double span, int most) {
@@ -25,7 +27,16 @@ double RoundStep(double span, int most) {
 
 Axis RoundAxis(std::string title, double low, double high, int most,
                const std::function<std::string(double)>& label) {
-    if (!(high > low)) {
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        low = 0;
+        high = 1;
+    }
+    // Far enough inside the double range that the span and its steps stay finite.
+    low = std::clamp(low, -kFarthest, kFarthest);
+    high = std::clamp(high, -kFarthest, kFarthest);
+    // A range narrower than its values' own precision is widened around them,
+    // so that the step stays a number the ticks can count by.
+    if (!(high - low > std::max(std::fabs(low), std::fabs(high)) * 1e-9)) {
         const double half = std::max(std::fabs(low) * 0.1, 1.0);
         low -= half;
         high += half;

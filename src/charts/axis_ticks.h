@@ -12,8 +12,9 @@
 namespace quorvex::charts {
 
 // An axis over [low, high] widened to round values, with at most about
-// `most` ticks labelled by `label`. A range without width is widened around
-// its value first.
+// `most` ticks labelled by `label`. A range without width (or narrower than
+// its values' precision) is widened around its value first; one that is not
+// finite becomes 0 to 1, and values beyond 1e300 either way are held there.
 Axis RoundAxis(std::string title, double low, double high, int most,
                const std::function<std::string(double)>& label);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace quorvex::charts {
 namespace {
@@ -17,8 +19,15 @@ TEST(AxisTicks, RoundAxisCoversTheRangeAtRoundSteps) {
     EXPECT_EQ(axis.ticks.front().label, "($20,000)");
     EXPECT_EQ(axis.ticks[1].label, "$0");
     EXPECT_EQ(axis.ticks.back().label, "$100,000");
-    // A range without width still gets an axis.
-    EXPECT_GT(RoundAxis("x", 5, 5, 8, PercentTick).ticks.size(), 1u);
+    // A range without width, one narrower than its values' precision, and one
+    // without end still get a short axis.
+    for (const auto& [low, high] :
+         {std::pair{5.0, 5.0}, std::pair{1e6, 1e6 + 1e-9}, std::pair{0.0, 1e-320},
+          std::pair{-1e308, 1e308}, std::pair{0.0, std::numeric_limits<double>::infinity()}}) {
+        const Axis odd = RoundAxis("x", low, high, 8, PercentTick);
+        EXPECT_GT(odd.ticks.size(), 1u) << low << " " << high;
+        EXPECT_LE(odd.ticks.size(), 12u) << low << " " << high;
+    }
     EXPECT_EQ(PercentTick(12.5), "12.5%");
     EXPECT_EQ(PercentTick(-3), "-3%");
 }
