@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "charts/ui/chart_drawing.h"
 #include "charts/ui/chart_window.h"
 #include "temp_folder.h"
+#include "widgets/qt_print_surface.h"
 
 namespace quorvex::testing {
 namespace {
@@ -151,6 +153,46 @@ TEST_F(LoanChartTest, CopiesAndPrintsThePicture) {
     ASSERT_EQ(page.size(), 2u);
     EXPECT_EQ(page[0], "0,0 Loan balance and yearly payments");
     EXPECT_EQ(page[1].rfind("0,576 picture 9360x", 0), 0u) << page[1];
+}
+
+// On the program's own printer surface, printing to a PDF file: the picture
+// is painted into its place on the page.
+TEST_F(LoanChartTest, PrintsOnTheQtSurfaceToPdf) {
+    ViewLoan("12");
+    ChartWindow* chart = OpenChart();
+    ASSERT_NE(chart, nullptr);
+    class Painted final : public PaintedPicture {
+    public:
+        explicit Painted(charts::ChartDrawing& drawing) : drawing_(drawing) {}
+        void Paint(QPainter& painter, const QRectF& target) const override {
+            painted = target;
+            drawing_.Paint(painter, target, QSize(800, 560));
+        }
+        std::string Description() const override { return "loan"; }
+        mutable QRectF painted;
+
+    private:
+        charts::ChartDrawing& drawing_;
+    };
+    const std::string pdf = files / "loan.pdf";
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf));
+    const int dpi = printer->resolution();
+    QtPrintSurface surface(std::move(printer));
+    const Painted picture(*chart->drawing(0));
+    surface.SetOrigin(1440, 1440);
+    surface.PrintLine("Loan");
+    surface.PrintPicture(picture, 8640, 6048);
+    surface.EndDocument();
+    // 6 by 4.2 inches, an inch in from the printable area's corner, below the line.
+    EXPECT_NEAR(picture.painted.width(), 6.0 * dpi, 1);
+    EXPECT_NEAR(picture.painted.height(), 4.2 * dpi, 1);
+    EXPECT_NEAR(picture.painted.left(), dpi, 1);
+    EXPECT_GT(picture.painted.top(), dpi);
+    const std::string text = FileText(pdf);
+    EXPECT_TRUE(text.starts_with("%PDF"));
+    EXPECT_GT(text.size(), 10'000u);
 }
 
 class CashFlowChartTest : public ::testing::Test {
