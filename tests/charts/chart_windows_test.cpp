@@ -9,9 +9,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
@@ -68,6 +70,19 @@ TEST_F(LoanChartTest, OpensFromTheTableViewAndFollowsEachView) {
     EXPECT_EQ(tableView->chartWindow(), chart);
     EXPECT_EQ(chart->picture(0)->panels.at(0).lines.at(0).points.size(), 24u);
     EXPECT_EQ(chart->picture(0)->panels.at(1).bars->values.at(0).size(), 2u);
+
+    // Its buttons and its menu answer each to an access key of their own.
+    QSet<QChar> keys;
+    QStringList captions = {chart->menuBar()->actions().at(0)->text()};
+    for (QPushButton* button :
+         {chart->copyButton(), chart->saveButton(), chart->printButton(), chart->closeButton()})
+        captions << button->text();
+    for (const QString& caption : captions) {
+        const qsizetype at = caption.indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0) << caption.toStdString();
+        EXPECT_FALSE(keys.contains(caption[at + 1].toUpper())) << caption.toStdString();
+        keys.insert(caption[at + 1].toUpper());
+    }
 
     // It resizes freely.
     chart->resize(400, 300);

@@ -84,7 +84,8 @@ void ChartWindow::buildControls() {
     column->addWidget(cursorLine_);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    copyButton_ = AddButton(row, QStringLiteral("&Copy"), QStringLiteral("ChartCopyButton"),
+    // The buttons' access keys stay clear of the menu bar's "&Chart".
+    copyButton_ = AddButton(row, QStringLiteral("C&opy"), QStringLiteral("ChartCopyButton"),
                             QStringLiteral("Copy the chart"));
     saveButton_ = AddButton(row, QStringLiteral("Save &As\u2026"),
                             QStringLiteral("ChartSaveButton"), QStringLiteral("Save the chart"));
