@@ -17,6 +17,7 @@ struct FileMenu {
     QAction* saveTape = nullptr;
     QMenu* recentFiles = nullptr;
     QAction* exportPayback = nullptr;
+    QAction* cashFlowChart = nullptr;
     QAction* print = nullptr;
     QAction* saveSettings = nullptr;
     QAction* exit = nullptr;

@@ -26,6 +26,7 @@ class DatedWindow;
 class TrigWindow;
 class EditController;
 class MathPanel;
+class ChartWindow;
 class PaybackView;
 class PeriodOptions;
 class RecentFilesMenu;
@@ -88,6 +89,11 @@ public:
     // Saves the payback table on show as a CSV file the user chooses; a
     // failure is reported with the file's name and the reason.
     void ExportPayback();
+    // Opens the cash-flow chart of the worksheet (NPV profile and discounted
+    // payback), or draws it anew and brings it to the front.
+    void ShowCashFlowChart();
+    // The cash-flow chart, once opened; nullptr before.
+    ChartWindow* cashFlowChart() const;
     // Empties the whole window at once: tape, Cash Flow fields, worksheet.
     void ClearAll();
     // Swaps the finance panels and the Math panel between the two halves.
@@ -176,6 +182,7 @@ private:
     // set-up of the last command and the one table view.
     amortization::LoanState loanState_;
     QPointer<ScheduleWindow> scheduleView_;
+    QPointer<ChartWindow> cashFlowChart_;
     // Whether the window that last held the focus, other than this one, was
     // modal (a message box): coming back from one does not move the focus.
     bool returningFromModal_ = false;

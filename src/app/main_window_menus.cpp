@@ -58,6 +58,9 @@ void MainWindow::buildMenus() {
     file.exportPayback = AddItem(file.menu, QStringLiteral("mnuExportPayback"),
                                  QStringLiteral("Export Pay&back Table\u2026"));
     file.exportPayback->setEnabled(false);
+    file.cashFlowChart = AddItem(file.menu, QStringLiteral("mnuCashFlowChart"),
+                                 QStringLiteral("Cash Flow &Chart\u2026"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     file.menu->addSeparator();
     file.print = AddItem(file.menu, QStringLiteral("Fileprint"), QStringLiteral("&Print"),
                          QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -136,6 +139,7 @@ void MainWindow::wireFileCommands() {
     connect(fileMenu_.saveAs, &QAction::triggered, this, [this] { worksheetFile_->Save(); });
     connect(fileMenu_.saveTape, &QAction::triggered, this, &MainWindow::SaveTape);
     connect(fileMenu_.exportPayback, &QAction::triggered, this, &MainWindow::ExportPayback);
+    connect(fileMenu_.cashFlowChart, &QAction::triggered, this, &MainWindow::ShowCashFlowChart);
     connect(fileMenu_.print, &QAction::triggered, this, [this] { worksheetFile_->Print(); });
 }
 

@@ -21,6 +21,13 @@ Currency Round(double value) {
     return Currency::FromDouble(value);
 }
 
+double ToDouble(Currency value) {
+    return value.ToDouble();
+}
+double ToDouble(double value) {
+    return value;
+}
+
 // Calls `each` for the rows up to the last one in use that carry periods.
 template <typename Each>
 void ForEachFlow(const Worksheet& sheet, Each each) {
@@ -36,16 +43,27 @@ void ForEachFlow(const Worksheet& sheet, Each each) {
 
 }  // namespace
 
-// Both sums run in the annuity functions' convention, where a value balances
-// the flows and so has the opposite sign; the result is turned back.
-Currency NetPresentValue(const Worksheet& sheet, double rate) {
-    Currency npv;
+// The flows discounted to period 0, each row's value passed through `round`
+// at the row's start and at period 0. Both sums run in the annuity functions'
+// convention, where a value balances the flows and so has the opposite sign;
+// the result is turned back.
+template <typename Value, typename Rounding>
+Value DiscountedFlows(const Worksheet& sheet, double rate, Rounding round) {
+    Value npv{};
     ForEachFlow(sheet, [&](const Flow& flow) {
-        const Currency atRowStart =
-            Round(PV(rate, flow.count.ToDouble(), flow.amount.ToDouble(), 0, kAtPeriodStart));
-        npv += Round(atRowStart.ToDouble() / std::pow(1 + rate, flow.firstPeriod.ToDouble()));
+        const double atRowStart = ToDouble(
+            round(PV(rate, flow.count.ToDouble(), flow.amount.ToDouble(), 0, kAtPeriodStart)));
+        npv += round(atRowStart / std::pow(1 + rate, flow.firstPeriod.ToDouble()));
     });
     return -npv;
+}
+
+Currency NetPresentValue(const Worksheet& sheet, double rate) {
+    return DiscountedFlows<Currency>(sheet, rate, Round);
+}
+
+double PresentValueAt(const Worksheet& sheet, double rate) {
+    return DiscountedFlows<double>(sheet, rate, [](double value) { return value; });
 }
 
 Currency FutureValue(const Worksheet& sheet, double rate) {

@@ -20,6 +20,11 @@ namespace quorvex::cashflow {
 // -100 %) or leaves the money range.
 Currency NetPresentValue(const Worksheet& sheet, double rate);
 
+// The same value unrounded, as a double: the NPV profile's curve, which must
+// show its sign between rates of return closer together than a cent of value.
+// Never throws; a rate of -100 % gives an infinite or NaN value.
+double PresentValueAt(const Worksheet& sheet, double rate);
+
 // The flows carried forward to the period of the last flow: the running value
 // grows over each row's periods and gains the row's annuity paid at their ends,
 // both rounded to money. Throws CalcError when a value leaves the money range.

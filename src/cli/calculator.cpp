@@ -36,8 +36,8 @@ Command WorksheetEntry(std::string_view name, std::string_view summary,
         [analysis](std::span<const std::string> args) { return WorksheetCommand(analysis, args); }};
 }
 
-const std::array<Command, 10>& Commands() {
-    static const std::array<Command, 10> commands = {{
+const std::array<Command, 11>& Commands() {
+    static const std::array<Command, 11> commands = {{
         {"tvm", "solve for a rate, present or future value, periods or payment", TvmUsage,
          TvmCommand},
         WorksheetEntry("irr", "the internal rate of return of a worksheet file",
@@ -50,6 +50,8 @@ const std::array<Command, 10>& Commands() {
                        cashflow::Analysis::Total),
         WorksheetEntry("payback", "the payback table of a worksheet file",
                        cashflow::Analysis::Payback),
+        {kNpvProfileCommand, "a worksheet file's net present value by rate", NpvProfileUsage,
+         NpvProfileCommand},
         {"schedule", "the amortization schedule of a loan", ScheduleUsage, ScheduleCommand},
         {"days", "the days between two dates, or a date plus or minus days", DaysUsage,
          DaysCommand},
@@ -103,7 +105,7 @@ std::string ProgramUsage() {
         "commands:\n";
     for (const Command& command : Commands()) {
         std::string name(command.name);
-        name.resize(10, ' ');
+        name.resize(13, ' ');
         usage += "  " + name + std::string(command.summary) + "\n";
     }
     usage +=

@@ -9,6 +9,7 @@
 #include "amortization/loan_solver.h"
 #include "amortization/schedule.h"
 #include "amortization/schedule_csv.h"
+#include "charts/loan_chart.h"
 #include "cli/command_line.h"
 #include "core/dates.h"
 
@@ -24,9 +25,9 @@ constexpr std::string_view kPaymentOption = "--payment";
 constexpr std::string_view kTermOption = "--terms";
 constexpr std::string_view kDueOption = "--due";
 constexpr std::string_view kLoanOption = "--loan";
-constexpr std::array<std::string_view, 9> kOptions = {
+constexpr std::array<std::string_view, 10> kOptions = {
     kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption, kPaymentOption,
-    kTermOption,      kDueOption,  kFormatOption,   kLoanOption};
+    kTermOption,      kDueOption,  kFormatOption,   kLoanOption,  kChartOption};
 // The options a loan file takes the place of.
 constexpr std::array<std::string_view, 7> kLoanFigureOptions = {
     kPrincipalOption, kRateOption, kPaymentsOption, kFirstOption,
@@ -94,6 +95,12 @@ amortization::Loan LoanFromFile(const Arguments& line, const std::string& path) 
     return read.file.loan;
 }
 
+// The loan of a saved file with --loan, else of the figure options.
+amortization::Loan LoanOfLine(const Arguments& line) {
+    const std::optional<std::string> loanFile = line.Value(kLoanOption);
+    return loanFile ? LoanFromFile(line, *loanFile) : ReadLoan(line);
+}
+
 // The payment the window's Calc button finds for the loan, written into it.
 void SolvePayment(amortization::LoanState& state, amortization::Loan& loan) {
     const amortization::CalcOutcome outcome =
@@ -129,6 +136,18 @@ std::string CsvText(amortization::LoanState& state, const amortization::Loan& lo
     return csv.Text();
 }
 
+// The loan of the line, its payment found when not given, checked as View
+// checks it; `state` is the window's state for its whole run, fresh.
+amortization::Loan CheckedLoan(const Arguments& line, amortization::LoanState& state) {
+    amortization::Loan loan = LoanOfLine(line);
+    if (loan.fields.payment.empty())
+        SolvePayment(state, loan);
+    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
+    if (!check.Passed())
+        throw Failure(check.message->text);
+    return loan;
+}
+
 }  // namespace
 
 std::string ScheduleUsage() {
@@ -153,24 +172,41 @@ std::string ScheduleUsage() {
            "                      values as its Export saves them (csv)\n"
            "  --loan FILE         the loan saved by the Amortization Tables window's\n"
            "                      Save Loan As, subsequent terms included, in place of\n"
-           "                      the options above\n";
+           "                      the options above\n"
+           "  --chart FILE        instead of the lines, a chart of the balance and of\n"
+           "                      each year's interest and principal, as FILE.svg or\n"
+           "                      FILE.png\n";
 }
 
 std::string ScheduleCommand(std::span<const std::string> args) {
     const Arguments line(args, kOptions);
     line.RefuseWordsPast(0);
     const OutputFormat format = ReadFormatOption(line);
-    const std::optional<std::string> loanFile = line.Value(kLoanOption);
-    amortization::Loan loan = loanFile ? LoanFromFile(line, *loanFile) : ReadLoan(line);
-
-    // The state the window keeps for its whole run, fresh as a new window's.
+    if (const auto chart = line.Value(kChartOption)) {
+        // The chart program computes the schedule; the line is checked here.
+        CheckChartPath(*chart);
+        LoanOfLine(line);
+        return RunChartProgram("schedule", args);
+    }
     amortization::LoanState state;
-    if (loan.fields.payment.empty())
-        SolvePayment(state, loan);
-    const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
-    if (!check.Passed())
-        throw Failure(check.message->text);
+    const amortization::Loan loan = CheckedLoan(line, state);
     return format == OutputFormat::Csv ? CsvText(state, loan) : TableText(state, loan);
+}
+
+ChartRequest ScheduleChart(std::span<const std::string> args) {
+    const Arguments line(args, kOptions);
+    line.RefuseWordsPast(0);
+    const auto path = line.Value(kChartOption);
+    if (!path)
+        throw UsageError(std::string(kChartOption) + " is needed: the chart file to write.");
+    CheckChartPath(*path);
+    amortization::LoanState state;
+    const amortization::Loan loan = CheckedLoan(line, state);
+    charts::LoanSeriesBuilder series;
+    amortization::GenerateSchedule(
+        state, loan, amortization::LastPaymentRule::Magnitude,
+        [&series](const amortization::ScheduleItem& item) { series.Add(item); });
+    return {charts::LoanChart(series.Take()), *path};
 }
 
 std::string ScheduleTableLine(const amortization::ViewLine& cells) {

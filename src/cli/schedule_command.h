@@ -8,6 +8,7 @@
 #include <string>
 
 #include "amortization/schedule_text.h"
+#include "cli/chart_launch.h"
 
 namespace quorvex::cli {
 
@@ -18,6 +19,10 @@ std::string ScheduleUsage();
 // it cannot read, and Failure or CalcError when the payment or the schedule
 // cannot be computed.
 std::string ScheduleCommand(std::span<const std::string> args);
+
+// The chart program's half of `schedule --chart FILE`: the loan chart of the
+// same schedule, and the file to write. Throws as ScheduleCommand throws.
+ChartRequest ScheduleChart(std::span<const std::string> args);
 
 // A line of the table as text: the number and date left-aligned, the four
 // amounts right-aligned in columns wide enough for 99,999,999.99*, two spaces

@@ -7,9 +7,11 @@
 #include "cashflow/payback_csv.h"
 #include "cashflow/worksheet.h"
 #include "cashflow/worksheet_file.h"
+#include "charts/cashflow_charts.h"
 #include "cli/command_line.h"
 #include "cli/period_options.h"
 #include "core/calc_error.h"
+#include "core/format_value.h"
 
 namespace quorvex::cli {
 
@@ -84,6 +86,19 @@ double RatePerPeriod(const Arguments& line, int periodsPerYear) {
     return cashflow::WorksheetRatePerPeriod(*rate, periodsPerYear);
 }
 
+constexpr std::array<std::string_view, 4> kProfileOptions = {kRateOption, kTermsOption, kDaysOption,
+                                                             kChartOption};
+
+// The profile of the line's worksheet, its rate marked when --rate is given.
+charts::NpvProfile ProfileOf(const Arguments& line) {
+    const PeriodChoice period = ReadPeriodOptions(line);
+    std::optional<double> rate;
+    if (line.Value(kRateOption))
+        rate = RatePerPeriod(line, period.periodsPerYear);
+    const std::vector<cashflow::WorksheetRow> rows = ReadFileRows(line);
+    return charts::BuildNpvProfile(cashflow::ReadWorksheet(rows), period.periodsPerYear, rate);
+}
+
 std::string Padded(std::string text, std::size_t width, bool right) {
     if (text.size() < width)
         text.insert(right ? 0 : text.size(), width - text.size(), ' ');
@@ -139,6 +154,54 @@ std::string WorksheetCommand(Analysis analysis, std::span<const std::string> arg
                                            : PaybackTableText(*result.payback);
     }
     return result.line.value_or(std::string()) + "\n";
+}
+
+std::string NpvProfileUsage() {
+    return "usage: quorvex-calc npv-profile FILE [--rate PERCENT] [options]\n"
+           "\n"
+           "Prints the worksheet's net present value against the annual rate, over a\n"
+           "range that shows every rate of return its flows have: first each rate of\n"
+           "return (and the worksheet's rate), then a line per point of the curve.\n"
+           "FILE is a worksheet saved from the Irregular Cash Flow panel (.cal).\n"
+           "\n"
+           "  --rate PERCENT    the worksheet's annual rate, marked on the curve\n" +
+           std::string(kPeriodOptionsUsage) +
+           "  --chart FILE      instead of the lines, the chart as FILE.svg or FILE.png\n";
+}
+
+std::string NpvProfileCommand(std::span<const std::string> args) {
+    const Arguments line(args, kProfileOptions);
+    if (const auto chart = line.Value(kChartOption)) {
+        // The chart program computes the profile; the line is checked here.
+        CheckChartPath(*chart);
+        const PeriodChoice period = ReadPeriodOptions(line);
+        if (line.Value(kRateOption))
+            RatePerPeriod(line, period.periodsPerYear);
+        line.RefuseWordsPast(1);
+        if (line.Positionals().empty())
+            throw UsageError("Name the worksheet file to read.");
+        return RunChartProgram(kNpvProfileCommand, args);
+    }
+    const charts::NpvProfile profile = ProfileOf(line);
+    std::string text;
+    for (const double rate : profile.ratesOfReturn)
+        text += "IRR " + FormatValue(rate / 100, "Percent") + "\n";
+    if (profile.worksheetRate)
+        text += "Rate " + FormatValue(*profile.worksheetRate / 100, "Percent") + "\n";
+    text += Padded("Rate", 12, true) + Padded("NPV", 20, true) + "\n";
+    for (const charts::Point& point : profile.points)
+        text += Padded(FormatValue(point.x / 100, "0.0000%"), 12, true) +
+                Padded(FormatValue(point.y, "Currency"), 20, true) + "\n";
+    return text;
+}
+
+ChartRequest NpvProfileChart(std::span<const std::string> args) {
+    const Arguments line(args, kProfileOptions);
+    const auto path = line.Value(kChartOption);
+    if (!path)
+        throw UsageError(std::string(kChartOption) + " is needed: the chart file to write.");
+    CheckChartPath(*path);
+    return {charts::NpvProfileChart(ProfileOf(line)), *path};
 }
 
 std::string PaybackTableText(const cashflow::PaybackTable& table) {

@@ -11,6 +11,7 @@
 
 #include "cashflow/analysis.h"
 #include "cashflow/payback_table.h"
+#include "cli/chart_launch.h"
 
 namespace quorvex::cli {
 
@@ -22,6 +23,17 @@ std::string WorksheetUsage(cashflow::Analysis analysis);
 // signs for IRR, and CalcError when the worksheet or the answer cannot be
 // computed.
 std::string WorksheetCommand(cashflow::Analysis analysis, std::span<const std::string> args);
+
+// `quorvex-calc npv-profile FILE [--rate PERCENT] [--chart FILE]`: the
+// worksheet's net present value across the rates that show every rate of
+// return it has, as the cash-flow chart draws it: a line per rate of return
+// and for the worksheet's rate, then the curve's points as "rate  value"
+// lines; or, with --chart, the chart written by the chart program.
+inline constexpr std::string_view kNpvProfileCommand = "npv-profile";
+std::string NpvProfileUsage();
+std::string NpvProfileCommand(std::span<const std::string> args);
+// The chart program's half of `npv-profile --chart FILE`.
+ChartRequest NpvProfileChart(std::span<const std::string> args);
 
 // The payback table as lines of text: the headings, then a line per period with
 // the period left-aligned and the cumulative value right-aligned beneath

@@ -23,6 +23,18 @@ struct PrintFont {
     bool operator==(const PrintFont&) const = default;
 };
 
+// A picture a surface draws scaled into a rectangle, such as a chart. What it
+// holds is the surface's own kind of drawing (the program's printer draws
+// pictures painted through Qt); a surface that cannot draw it leaves the place
+// empty.
+class SurfacePicture {
+public:
+    virtual ~SurfacePicture() = default;
+    // What the picture shows, in a few words: a surface that records what is
+    // printed records this.
+    virtual std::string Description() const = 0;
+};
+
 class PrintSurface {
 public:
     virtual ~PrintSurface() = default;
@@ -83,6 +95,13 @@ public:
     void HorizontalRule(int length) {
         DrawLine(originX_ + x_, originY_ + y_, originX_ + x_ + length, originY_ + y_);
     }
+    // Draws the picture into a rectangle of `width` x `height` twips at the
+    // print position and moves the position to the start of the line below it.
+    void PrintPicture(const SurfacePicture& picture, int width, int height) {
+        DrawPicture(originX_ + x_, originY_ + y_, width, height, picture);
+        x_ = 0;
+        y_ += height;
+    }
     // Starts a new page with the position at its top left.
     void NewPage() {
         StartPage();
@@ -116,6 +135,8 @@ protected:
     virtual void StartPage() = 0;
     virtual void FinishDocument() = 0;
     virtual void FontChanged() {}
+    virtual void DrawPicture(int /*x*/, int /*y*/, int /*width*/, int /*height*/,
+                             const SurfacePicture& /*picture*/) {}
 
 private:
     int x_ = 0;

@@ -4,6 +4,7 @@
 // built; the program passes a QtPlatform, tests a scripted fake that records
 // what was shown and answers modal questions without a modal loop.
 
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -47,6 +48,8 @@ public:
 
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardText(const QString& text) = 0;
+    // Puts a picture (a chart) on the clipboard.
+    virtual void SetClipboardImage(const QImage& image) = 0;
 
     // The user's folder for this program's configuration files, where the
     // settings go when the program's own folder cannot be written; empty when

@@ -26,6 +26,7 @@ public:
     void Beep() override;
     QString ClipboardText() override;
     void SetClipboardText(const QString& text) override;
+    void SetClipboardImage(const QImage& image) override;
     QString UserConfigFolder() override;
     QSize ScreenSize() override;
     bool IsNumLockOnOrHeld() override;

@@ -98,6 +98,17 @@ void QtPrintSurface::FinishDocument() {
     painter_.end();
 }
 
+void QtPrintSurface::DrawPicture(int x, int y, int width, int height,
+                                 const SurfacePicture& picture) {
+    const auto* painted = dynamic_cast<const PaintedPicture*>(&picture);
+    if (painted == nullptr)
+        return;
+    QPainter& p = painter();
+    p.save();
+    painted->Paint(p, QRectF(toDevice(x), toDevice(y), toDevice(width), toDevice(height)));
+    p.restore();
+}
+
 void QtPrintSurface::FontChanged() {
     if (painter_.isActive())
         painter_.setFont(qtFont());

@@ -12,6 +12,13 @@
 
 namespace quorvex {
 
+// A picture painted through Qt, which the printer's surface draws; any other
+// surface leaves its place empty.
+class PaintedPicture : public SurfacePicture {
+public:
+    virtual void Paint(QPainter& painter, const QRectF& target) const = 0;
+};
+
 class QtPrintSurface final : public PrintSurface {
 public:
     explicit QtPrintSurface(std::unique_ptr<QPrinter> printer);
@@ -28,6 +35,7 @@ protected:
     void StartPage() override;
     void FinishDocument() override;
     void FontChanged() override;
+    void DrawPicture(int x, int y, int width, int height, const SurfacePicture& picture) override;
 
 private:
     QPainter& painter();

@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, MenusOfferEachCommandOnceByItsKeys) {
     const std::pair<QMenu*, std::vector<QAction*>> menus[] = {
         {file.menu,
          {file.open, file.saveAs, file.print, file.saveSettings, file.exit, file.saveTape,
-          file.exportPayback}},
+          file.exportPayback, file.cashFlowChart}},
         {edit.menu,
          {edit.undo, edit.cut, edit.copy, edit.paste, edit.invert, edit.pastePi, edit.rollback,
           edit.clear}},
@@ -266,6 +266,7 @@ TEST_F(MainWindowTest, MenusOfferEachCommandOnceByItsKeys) {
     const std::pair<QAction*, QKeySequence> shortcuts[] = {
         {file.saveAs, QKeySequence(Qt::CTRL | Qt::Key_A)},
         {file.print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {file.cashFlowChart, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {edit.undo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {edit.cut, QKeySequence(Qt::CTRL | Qt::Key_X)},
         {edit.copy, QKeySequence(Qt::CTRL | Qt::Key_C)},

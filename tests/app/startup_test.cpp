@@ -52,7 +52,11 @@ TEST(StartUp, LoadsNoImageOrPrintSupportPlugIn) {
     for (const std::string& file : MappedFiles()) {
         if (file.find("/imageformats/") != std::string::npos ||
             file.find("/printsupport/") != std::string::npos ||
-            file.find("libjpeg") != std::string::npos)
+            file.find("libjpeg") != std::string::npos ||
+            // The charts load when a chart window first opens.
+            file.find("libQt6Charts") != std::string::npos ||
+            file.find("libQt6Svg") != std::string::npos ||
+            file.find("quorvex-charts") != std::string::npos)
             unwanted << file << '\n';
     }
     EXPECT_EQ(unwanted.str(), "");

@@ -53,6 +53,44 @@ ProgramRun RunProgram(const std::vector<std::string>& args) {
     return run;
 }
 
+// --chart: quorvex-calc runs the chart program beside it, which writes the
+// file offscreen; its failures come back as quorvex-calc's own.
+TEST(CalcProgram, WritesChartsThroughTheChartProgram) {
+    TempFolder folder;
+    const ProgramRun loan =
+        RunProgram({"schedule", "--principal", "1000", "--rate", "12", "--payments", "12",
+                    "--first", "1/31/1997", "--chart", folder / "loan.svg"});
+    EXPECT_EQ(loan.status, 0) << loan.error;
+    EXPECT_EQ(loan.output, "");
+    EXPECT_EQ(loan.error, "");
+    const std::string svg = FileText(folder / "loan.svg");
+    EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 100);
+    for (const char* text : {"Payment date", "Balance", "Paid in the year", "$1,000", "1997"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+
+    WriteFile(folder / "two.cal", "-1000\t1\r\n2300\t1\r\n-1320\t1\r\n\r\n");
+    const ProgramRun profile = RunProgram(
+        {"npv-profile", folder / "two.cal", "--terms", "annual", "--chart", folder / "npv.png"});
+    EXPECT_EQ(profile.status, 0) << profile.error;
+    const std::string png = FileText(folder / "npv.png");
+    EXPECT_TRUE(png.starts_with("\x89PNG\r\n"));
+    EXPECT_NE(png.find("Annual rate; Net present value"), std::string::npos);
+
+    const ProgramRun unwritable =
+        RunProgram({"npv-profile", folder / "two.cal", "--chart", "/nonexistent/folder/npv.svg"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.error,
+              "quorvex-calc npv-profile: The chart could not be saved to "
+              "/nonexistent/folder/npv.svg: No such file or directory.\n");
+    const ProgramRun unreadable =
+        RunProgram({"npv-profile", folder / "none.cal", "--chart", folder / "npv.svg"});
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_TRUE(unreadable.error.starts_with(
+        "quorvex-calc npv-profile: The worksheet could not be read from "))
+        << unreadable.error;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>({"loan.svg", "npv.png", "two.cal"}));
+}
+
 TEST(CalcProgram, PrintsTheAnswer) {
     const ProgramRun run = RunProgram({"tvm", "--rate", "12", "--pv", "10000", "--periods", "12",
                                        "--terms", "monthly", "solve", "pmt"});

@@ -297,8 +297,41 @@ TEST(ScheduleCommand, PrintsASavedLoanSubsequentTermsIncluded) {
 }
 
 // Every command, for the usage tests.
-const Args kCommands = {"tvm",     "irr",      "npv",  "fv",   "total",
-                        "payback", "schedule", "days", "xirr", "xnpv"};
+const Args kCommands = {"tvm",      "irr",  "npv",  "fv",   "total",      "payback",
+                        "schedule", "days", "xirr", "xnpv", "npv-profile"};
+
+// The profile's text: each rate of return the IRR search finds, the
+// worksheet's rate, then a line per point, the value zero at each rate.
+TEST(NpvProfileCommand, ListsTheRatesThenThePoints) {
+    const WithWorksheetFile file({{"-1000", "1"}, {"2300", "1"}, {"-1320", "1"}});
+    const CommandResult result =
+        RunCalculator(file.With({"npv-profile", "FILE", "--terms", "annual", "--rate", "12"}));
+    ASSERT_EQ(result.status, kSuccessStatus) << result.error;
+    EXPECT_TRUE(
+        result.output.starts_with("IRR 10.00%\nIRR 20.00%\nRate 12.00%\n"
+                                  "        Rate                 NPV\n"))
+        << result.output;
+    EXPECT_NE(result.output.find("    10.0000%               $0.00\n"), std::string::npos);
+    EXPECT_NE(result.output.find("    20.0000%               $0.00\n"), std::string::npos);
+}
+
+// --chart is checked before the chart program runs.
+TEST(ChartOption, ANameOfAnotherKindIsRefusedFirst) {
+    const WithWorksheetFile file({{"-1000", "1"}, {"300", "4"}});
+    for (const Args& args : {file.With({"npv-profile", "FILE", "--chart", "npv.txt"}),
+                             Loan({"--first", "1/31/1997", "--chart", "loan"}),
+                             Loan({"--first", "1/31/1997", "--chart", "/a.png/loan.jpg"})}) {
+        const CommandResult result = RunCalculator(args);
+        EXPECT_EQ(result.status, kUsageStatus);
+        EXPECT_TRUE(result.error.ends_with("A chart is saved as an .svg or a .png file."))
+            << result.error;
+    }
+    const CommandResult badLoan =
+        RunCalculator(Args{"schedule", "--principal", "abc", "--rate", "12", "--payments", "12",
+                           "--first", "1/31/1997", "--chart", "x.svg"});
+    EXPECT_EQ(badLoan.status, kUsageStatus);
+    EXPECT_EQ(badLoan.error, "quorvex-calc schedule: --principal: \"abc\" is not a number.");
+}
 
 TEST(Usage, TheProgramListsEveryCommand) {
     for (const char* help : {"--help", "-h", "help"}) {

@@ -67,7 +67,7 @@ case "$1" in
             echo "The installed program ended by itself with status $status"
             exit 1
         fi
-        unexpected=$(ls "$root/usr/bin" | grep -vx -e quorvex -e quorvex-calc || true)
+        unexpected=$(ls "$root/usr/bin" | grep -vx -e quorvex -e quorvex-calc -e quorvex-chart || true)
         if [ -n "$unexpected" ]; then
             echo "The program wrote beside itself: $unexpected"
             exit 1
@@ -82,6 +82,15 @@ case "$1" in
         if ldd "$root/usr/bin/quorvex-calc" | grep -q libQt; then
             echo "The installed quorvex-calc links Qt:"
             ldd "$root/usr/bin/quorvex-calc"
+            exit 1
+        fi
+        # --chart runs the chart program beside it, which draws offscreen.
+        chart=$(mktemp -d)
+        trap 'rm -rf "$chart"' EXIT
+        "$root/usr/bin/quorvex-calc" schedule --principal 1000 --rate 12 --payments 12 \
+            --first 1/31/1997 --chart "$chart/loan.svg"
+        if ! grep -q "Payment date" "$chart/loan.svg"; then
+            echo "The installed quorvex-calc wrote no loan chart"
             exit 1
         fi
         ;;

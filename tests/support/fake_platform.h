@@ -34,6 +34,7 @@ public:
     void Beep() override { ++beeps; }
     QString ClipboardText() override { return clipboard; }
     void SetClipboardText(const QString& text) override { clipboard = text; }
+    void SetClipboardImage(const QImage& image) override { clipboardImage = image; }
     QString UserConfigFolder() override { return userConfigFolder; }
     QSize ScreenSize() override { return screenSize; }
     bool IsNumLockOnOrHeld() override { return numLockOn; }
@@ -78,6 +79,7 @@ public:
     // The script: answers to give to the next message boxes (Ok when empty).
     std::deque<MessageAnswer> answers;
     QString clipboard;
+    QImage clipboardImage;
     QSize screenSize{1024, 768};
     QString userConfigFolder;  // none unless a test sets one
     // The date and time printed reports carry, never the machine's: a test

@@ -14,10 +14,11 @@
 
 namespace quorvex::testing {
 
-enum class PrintedKind { Text, Line, NewPage, EndDocument };
+enum class PrintedKind { Text, Line, NewPage, EndDocument, Picture };
 
 // One drawing; x and y are from the origin in force (a text at the top left
-// of its line, a line's start), x2 is a line's end.
+// of its line, a line's start), x2 is a line's end; a picture has its
+// description as its text, x2 its width and y2 its height.
 struct PrintedItem {
     PrintedKind kind = PrintedKind::Text;
     int x = 0;
@@ -25,6 +26,7 @@ struct PrintedItem {
     std::string text;
     PrintFont font;
     int x2 = 0;
+    int y2 = 0;
 };
 
 struct PrintRecord {
@@ -50,6 +52,11 @@ struct PrintRecord {
                 case PrintedKind::Line:
                     lines.push_back("rule " + std::to_string(item.x) + ".." +
                                     std::to_string(item.x2) + " @" + std::to_string(item.y));
+                    break;
+                case PrintedKind::Picture:
+                    lines.push_back(std::to_string(item.x) + "," + std::to_string(item.y) +
+                                    " picture " + std::to_string(item.x2) + "x" +
+                                    std::to_string(item.y2) + " " + item.text);
                     break;
                 default:
                     lines.push_back("----- page");
@@ -104,6 +111,11 @@ protected:
     }
     void FinishDocument() override {
         record_->items.push_back({PrintedKind::EndDocument, 0, 0, {}, Font(), 0});
+    }
+
+    void DrawPicture(int x, int y, int width, int height, const SurfacePicture& picture) override {
+        record_->items.push_back({PrintedKind::Picture, x - OriginX(), y - OriginY(),
+                                  picture.Description(), Font(), width, height});
     }
 
 private:

@@ -14,6 +14,8 @@
 #include "amortization/schedule_csv.h"
 #include "amortization/ui/help_key.h"
 #include "amortization/ui/schedule_table_model.h"
+#include "charts/loan_chart.h"
+#include "charts/ui/chart_window.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/platform.h"
@@ -92,11 +94,25 @@ void ScheduleWindow::buildTable() {
     closeButton_ = new QPushButton(QStringLiteral("&Close"), centralWidget());
     PlaceTwips(closeButton_, kWidthTwips - kStripTwips + 120, 120, kStripTwips - 240, 360);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    // Chart: the same schedule as a picture, in a window of its own that
+    // follows each new View.
+    chartButton_ = new QPushButton(QStringLiteral("Ch&art"), centralWidget());
+    PlaceTwips(chartButton_, kWidthTwips - kStripTwips + 120, 600, kStripTwips - 240, 360);
+    connect(chartButton_, &QPushButton::clicked, this, &ScheduleWindow::showChart);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (chartWindow_ != nullptr && chartWindow_->isVisible())
+            drawChart();
+    });
 }
 
 void ScheduleWindow::buildMenus() {
     exportItem_ = menuBar()->addAction(QStringLiteral("&Export\u2026"));
     connect(exportItem_, &QAction::triggered, this, &ScheduleWindow::exportSchedule);
+    chartItem_ = menuBar()->addAction(QStringLiteral("Ch&art\u2026"));
+    chartItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    chartItem_->setShortcutContext(Qt::WindowShortcut);
+    connect(chartItem_, &QAction::triggered, this, &ScheduleWindow::showChart);
     // "Close" stands on the menu bar itself and acts when chosen.
     closeItem_ = menuBar()->addAction(QStringLiteral("&Close"));
     connect(closeItem_, &QAction::triggered, this, &QWidget::close);
@@ -110,6 +126,9 @@ void ScheduleWindow::nameControls() {
     NameControl(table_, QStringLiteral("Thegrid"));
     NameControl(closeButton_, QStringLiteral("Closebutton"));
     exportItem_->setObjectName(QStringLiteral("mnuExport"));
+    NameControl(chartButton_, QStringLiteral("ChartButton"));
+    chartButton_->setAccessibleName(QStringLiteral("Chart of the loan"));
+    chartItem_->setObjectName(QStringLiteral("mnuChart"));
     closeItem_->setObjectName(QStringLiteral("mnuClose"));
     helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
     onlineHelpItem_->setObjectName(QStringLiteral("mnuOnlineHelp"));
@@ -149,6 +168,26 @@ void ScheduleWindow::exportSchedule() {
     }
     SaveTextFile(platform_, WithDefaultExtension(*chosen, QStringLiteral("csv")), text,
                  QStringLiteral("The table"));
+}
+
+void ScheduleWindow::showChart() {
+    if (chartWindow_ == nullptr)
+        chartWindow_ = new ChartWindow(platform_, QStringLiteral("Loan Chart"),
+                                       QStringLiteral("LoanChartWindow"), this);
+    if (!drawChart())
+        return;
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
+}
+
+bool ScheduleWindow::drawChart() {
+    charts::LoanSeriesBuilder series;
+    model_->ForEachItem([&series](const amortization::ScheduleItem& item) { series.Add(item); });
+    std::vector<ChartWindow::View> views;
+    views.push_back({QStringLiteral("&Balance"), QStringLiteral("LoanChartView"),
+                     charts::LoanChart(series.Take())});
+    return chartWindow_->ShowViews(std::move(views));
 }
 
 void ScheduleWindow::showHelp() {

@@ -14,6 +14,7 @@ class QTableView;
 
 namespace quorvex {
 
+class ChartWindow;
 class Platform;
 class ScheduleTableModel;
 
@@ -33,6 +34,10 @@ public:
     ScheduleTableModel& lines() const { return *model_; }
     QPushButton* closeButton() const { return closeButton_; }
     QAction* exportItem() const { return exportItem_; }
+    QPushButton* chartButton() const { return chartButton_; }
+    QAction* chartItem() const { return chartItem_; }
+    // The loan chart, once Chart opened it; nullptr before.
+    ChartWindow* chartWindow() const { return chartWindow_; }
     QAction* closeItem() const { return closeItem_; }
     QAction* onlineHelpItem() const { return onlineHelpItem_; }
 
@@ -47,6 +52,10 @@ private:
     void fitNumberColumn();
     void showHelp();
     void exportSchedule();
+    void showChart();
+    // Draws the lines on show into the chart window; false when the charts
+    // could not be loaded (the user was told).
+    bool drawChart();
 
     Platform& platform_;
     QString helpFile_;
@@ -54,6 +63,9 @@ private:
     QTableView* table_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QAction* exportItem_ = nullptr;
+    QPushButton* chartButton_ = nullptr;
+    QAction* chartItem_ = nullptr;
+    ChartWindow* chartWindow_ = nullptr;
     QAction* closeItem_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* onlineHelpItem_ = nullptr;

@@ -30,7 +30,7 @@ WorksheetAnalyses::WorksheetAnalyses(Platform& platform, SolverCommands& solver,
       resultBox_(resultBox),
       paybackView_(paybackView) {}
 
-void WorksheetAnalyses::Run(cashflow::Analysis analysis) {
+std::optional<cashflow::AnalysisInputs> WorksheetAnalyses::ReadInputs() {
     cashflow::AnalysisInputs inputs;
     inputs.rows = worksheet_.DataRows();
     inputs.term = options_.term();
@@ -41,8 +41,16 @@ void WorksheetAnalyses::Run(cashflow::Analysis analysis) {
                                                                 inputs.periodsPerYear);
     } catch (const CalcError& error) {
         solver_.ShowFailure(error.what());
-        return;
+        return std::nullopt;
     }
+    return inputs;
+}
+
+void WorksheetAnalyses::Run(cashflow::Analysis analysis) {
+    const std::optional<cashflow::AnalysisInputs> read = ReadInputs();
+    if (!read)
+        return;
+    const cashflow::AnalysisInputs& inputs = *read;
     switch (analysis) {
         case cashflow::Analysis::Irr:
         case cashflow::Analysis::Npv:

@@ -5,6 +5,8 @@
 // worksheet's rows and rate, and writes one line into the result box (the
 // payback table instead fills its own grid).
 
+#include <optional>
+
 #include "cashflow/analysis.h"
 #include "cashflow/payback_table.h"
 #include "widgets/result_box.h"
@@ -23,6 +25,10 @@ public:
                       WorksheetPanel& worksheet, ResultBox* resultBox, PaybackView& paybackView);
 
     void Run(cashflow::Analysis analysis);
+    // The inputs the analyses read: the worksheet's rows, rate and the
+    // solver's term; nothing, after the solver showed why, when its fields
+    // cannot be read.
+    std::optional<cashflow::AnalysisInputs> ReadInputs();
     // The payback table on show, for export; nullptr when none is shown.
     const cashflow::PaybackTable* shownPayback() const;
 
