@@ -19,6 +19,7 @@
 #include "cashflow/ui/worksheet_analyses.h"
 #include "cashflow/ui/worksheet_file_commands.h"
 #include "cashflow/ui/worksheet_panel.h"
+#include "charts/ui/chart_window.h"
 #include "datecalc/ui/date_window.h"
 #include "dated/ui/dated_window.h"
 #include "shell/settings/period_settings.h"
@@ -265,6 +266,11 @@ void MainWindow::ShowKeyboardMap() {
         read(dateWindow_, [this] { return buildDateWindow(); });
         read(trigWindow_, [this] { return buildTrigWindow(); });
         read(datedWindow_, [this] { return buildDatedWindow(); });
+        // Both chart windows carry the same commands; one section serves them.
+        read(nullptr, [this] {
+            return new ChartWindow(platform_, QStringLiteral("Loan Chart and Cash Flow Chart"),
+                                   QStringLiteral("ChartKeys"));
+        });
         read(nullptr, [] { return new HelpViewer; });
         return new KeyboardMapWindow(KeyboardMapHtml(sections));
     });

@@ -541,6 +541,9 @@ TEST_F(AccessibilityTest, KeyboardMapListsEveryKeyOfEveryWindow) {
     EXPECT_TRUE(page.contains("Tools > Amortization Tables\u2026")) << page.toStdString();
     EXPECT_TRUE(page.contains("Ctrl+Shift+A or Alt+L, A"));
     EXPECT_TRUE(page.contains("Edit > Paste Pi"));
+    // The chart windows' keys are there before either chart has been opened.
+    EXPECT_TRUE(page.contains("Loan Chart and Cash Flow Chart"));
+    EXPECT_TRUE(page.contains("Chart > Save As\u2026"));
     EXPECT_TRUE(page.contains("Close Window"));
     EXPECT_TRUE(page.contains("Alt+Right"));
     EXPECT_TRUE(page.contains("Esc"));
