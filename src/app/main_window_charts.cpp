@@ -10,6 +10,7 @@
 #include "charts/cashflow_charts.h"
 #include "charts/ui/chart_window.h"
 #include "widgets/platform.h"
+#include "widgets/window_keys.h"
 
 namespace quorvex {
 
@@ -29,9 +30,11 @@ void MainWindow::ShowCashFlowChart() {
                               MessageButtons::Ok);
         return;
     }
-    if (cashFlowChart_ == nullptr)
+    if (cashFlowChart_ == nullptr) {
         cashFlowChart_ = new ChartWindow(platform_, QStringLiteral("Cash Flow Chart"),
                                          QStringLiteral("CashFlowChartWindow"), this);
+        CloseOnEscape(*cashFlowChart_);
+    }
     std::vector<ChartWindow::View> views;
     views.push_back({QStringLiteral("&NPV Profile"), QStringLiteral("NpvProfileView"),
                      std::move(pictures.profile)});

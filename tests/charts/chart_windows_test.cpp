@@ -88,6 +88,12 @@ TEST_F(LoanChartTest, OpensFromTheTableViewAndFollowsEachView) {
     chart->resize(400, 300);
     chart->resize(1100, 800);
     EXPECT_EQ(chart->size(), QSize(1100, 800));
+
+    // Escape closes it, as it closes every side window.
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    QTest::keyClick(chart->viewTabs(), Qt::Key_Escape);
+    EXPECT_FALSE(chart->isVisible());
 }
 
 TEST_F(LoanChartTest, KeyboardCursorTellsThePayment) {

@@ -21,6 +21,7 @@
 #include "widgets/platform.h"
 #include "widgets/text_file_save.h"
 #include "widgets/twips.h"
+#include "widgets/window_keys.h"
 
 namespace quorvex {
 
@@ -171,9 +172,11 @@ void ScheduleWindow::exportSchedule() {
 }
 
 void ScheduleWindow::showChart() {
-    if (chartWindow_ == nullptr)
+    if (chartWindow_ == nullptr) {
         chartWindow_ = new ChartWindow(platform_, QStringLiteral("Loan Chart"),
                                        QStringLiteral("LoanChartWindow"), this);
+        CloseOnEscape(*chartWindow_);
+    }
     if (!drawChart())
         return;
     chartWindow_->show();
