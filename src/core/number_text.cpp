@@ -9,6 +9,7 @@
 
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
+#include "core/quoted_text.h"
 
 namespace quorvex {
 
@@ -18,10 +19,6 @@ namespace {
 // outside the double range either way, and the clamp keeps the accumulator
 // from overflowing on a pasted run of digits.
 constexpr long kExponentCap = 100'000'000;
-
-// How much of a number's text shows in an error message: a pasted page of text
-// would otherwise fill the message box.
-constexpr std::size_t kQuotedTextLimit = 40;
 
 // The digits of a number as written, before conversion: the value is
 // integerDigits.fractionDigits x 10^exponent.
@@ -215,11 +212,7 @@ std::string NotANumberMessage(std::string_view text) {
     if (text.empty()) {
         return "An empty text is not a number.";
     }
-    std::string quoted(text.substr(0, kQuotedTextLimit));
-    if (text.size() > kQuotedTextLimit) {
-        quoted += "...";
-    }
-    return "\"" + quoted + "\" is not a number.";
+    return QuotedText(text) + " is not a number.";
 }
 
 // Rewrites scientific text from std::to_chars ("-1.2345000e+02") without

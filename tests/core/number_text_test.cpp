@@ -101,7 +101,7 @@ TEST(NumberFromText, ExplainsTheFailure) {
     // A pasted page is quoted only in part.
     const std::string page(10000, 'x');
     EXPECT_TRUE(ThrowsCalcError([&] { return NumberFromText(page); },
-                                "\"" + std::string(40, 'x') + "...\" is not a number."));
+                                "\"" + std::string(60, 'x') + "...\" is not a number."));
 }
 
 TEST(LeadingValue, ReadsTheLeadingFigure) {
