@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "cashflow/money_math.h"
+#include "cashflow/worksheet_row_reading.h"
 #include "core/annuity.h"
 #include "core/calc_error.h"
 #include "core/format_value.h"
-#include "core/number_text.h"
-#include "core/text_trim.h"
 
 namespace quorvex::cashflow {
 
@@ -16,10 +15,6 @@ namespace {
 // Payment timing of the annuity functions.
 constexpr int kAtPeriodEnd = 0;
 constexpr int kAtPeriodStart = 1;
-
-Currency Round(double value) {
-    return Currency::FromDouble(value);
-}
 
 // Calls `each` for the rows up to the last one in use that carry periods.
 template <typename Each>
@@ -39,23 +34,27 @@ void ForEachFlow(const Worksheet& sheet, Each each) {
 // Both sums run in the annuity functions' convention, where a value balances
 // the flows and so has the opposite sign; the result is turned back.
 Currency NetPresentValue(const Worksheet& sheet, double rate) {
-    Currency npv;
+    // Held wide: large outflows and inflows may pass the money range on the
+    // way while their value fits.
+    MoneySum npv;
     ForEachFlow(sheet, [&](const Flow& flow) {
-        const Currency atRowStart =
-            Round(PV(rate, flow.count.ToDouble(), flow.amount.ToDouble(), 0, kAtPeriodStart));
-        npv += Round(atRowStart.ToDouble() / std::pow(1 + rate, flow.firstPeriod.ToDouble()));
+        MoneySum atRowStart;
+        atRowStart.Add(PV(rate, flow.count.ToDouble(), flow.amount.ToDouble(), 0, kAtPeriodStart));
+        npv.Add(atRowStart.ToDouble() / std::pow(1 + rate, flow.firstPeriod.ToDouble()));
     });
-    return -npv;
+    return (-npv).Value();
 }
 
 Currency FutureValue(const Worksheet& sheet, double rate) {
-    Currency fv;
+    MoneySum fv;
     ForEachFlow(sheet, [&](const Flow& flow) {
         const double periods = flow.count.ToDouble();
-        fv = Round(fv.ToDouble() * std::pow(1 + rate, periods)) +
-             Round(FV(rate, periods, flow.amount.ToDouble(), 0, kAtPeriodEnd));
+        MoneySum next;
+        next.Add(fv.ToDouble() * std::pow(1 + rate, periods));
+        next.Add(FV(rate, periods, flow.amount.ToDouble(), 0, kAtPeriodEnd));
+        fv = next;
     });
-    return -fv;
+    return (-fv).Value();
 }
 
 // Money lines round the exact amount: a value of 1.005 shows $1.01.
@@ -68,27 +67,12 @@ std::string FutureValueLine(Currency value) {
 }
 
 Currency UndiscountedTotal(std::span<const WorksheetRow> rows) {
-    Currency total;
-    for (const WorksheetRow& row : rows) {
-        const std::string_view countText = Trimmed(row.count, kWhiteSpace);
-        const double countValue = countText.empty() ? 1.0 : LeadingValue(countText);
-        if (countValue < 0) {
-            throw CalcError(std::string(kCountOutOfRangeText));
-        }
-        const std::string_view amountText = Trimmed(row.amount, kWhiteSpace);
-        if (amountText.empty()) {
-            continue;
-        }
-        const Currency amount = Currency::FromDouble(NumberFromText(amountText));
-        // A row without an amount adds nothing, however large its count, so
-        // the count is not rounded.
-        if (amount == Currency()) {
-            continue;
-        }
-        const std::int64_t count = RoundToInteger(countValue);
-        total += amount * count;
+    MoneySum total;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowReading row = ReadRow(rows[i], static_cast<int>(i));
+        total.AddProduct(Currency::FromUnits(row.periods.periods * kUnitsPerWhole), row.amount);
     }
-    return total;
+    return total.Value();
 }
 
 std::string UndiscountedTotalLine(Currency total) {
