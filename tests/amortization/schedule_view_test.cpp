@@ -134,10 +134,11 @@ TEST_F(ScheduleViewTest, AnErrorWhileGeneratingKeepsTheLinesBeforeIt) {
     EXPECT_EQ(Line(11)[0], "12");
 }
 
-TEST_F(ScheduleViewTest, ABalanceBeyondTheNumberRangeKeepsTheLinesBeforeIt) {
+TEST_F(ScheduleViewTest, ABalanceBeyondTheMoneyRangeKeepsTheLinesBeforeIt) {
     // At 1,200 % a year the balance doubles every month: the fifth balance
-    // passes the largest number, and the fifth line is never shown.
-    FillLoan("1/31/1997", "1e307", "1200", "12", "1");
+    // passes the largest amount of money (about 922 trillion), and the fifth
+    // line is never shown.
+    FillLoan("1/31/1997", "5e13", "1200", "12", "1");
     View();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Overflow.");
