@@ -319,6 +319,40 @@ Int RoundTo(double value) {
 
 }  // namespace
 
+bool HasThousandsGroups(std::string_view text, const Locale& locale) {
+    const char separator = locale.thousandsSeparator;
+    if (separator == '\0') {
+        return true;
+    }
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsDigit(text[i]) && text[i] != separator) {
+            ++i;
+            continue;
+        }
+        // A run of digits and separators: its groups, parted by separators.
+        std::size_t group = 0;
+        bool first = true;
+        bool grouped = false;
+        for (; i < text.size() && (IsDigit(text[i]) || text[i] == separator); ++i) {
+            if (IsDigit(text[i])) {
+                ++group;
+                continue;
+            }
+            if (first ? group == 0 || group > 3 : group != 3) {
+                return false;
+            }
+            first = false;
+            grouped = true;
+            group = 0;
+        }
+        if (grouped && group != 3) {
+            return false;
+        }
+    }
+    return true;
+}
+
 double LeadingValue(std::string_view text) {
     std::string compact;
     for (const char c : text) {
