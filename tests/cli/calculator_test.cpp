@@ -258,6 +258,21 @@ TEST(WorksheetFileCommand, AFileThatIsNoWorksheetIsRefused) {
     }
 }
 
+// A cell of bytes that are no text, and a long one, are quoted escaped and cut
+// short: nothing raw reaches the terminal.
+TEST(WorksheetFileCommand, CellsAreQuotedEscapedAndCutShort) {
+    const std::pair<std::string, std::string> cells[] = {
+        {"\xff\xfe", "\"\\xFF\\xFE\" is not a number."},
+        {std::string(5000, '7') + "x", "\"" + std::string(60, '7') + "...\" is not a number."},
+    };
+    for (const auto& [cell, message] : cells) {
+        const WithWorksheetFile file({{"-100", ""}, {cell, ""}});
+        const CommandResult result = RunCalculator(file.With({"total", "FILE"}));
+        EXPECT_EQ(result.status, kFailureStatus);
+        EXPECT_EQ(result.error, "quorvex-calc total: " + message);
+    }
+}
+
 TEST(WorksheetFileCommand, IrrNeedsFlowsOfBothSigns) {
     const WithWorksheetFile file({{"500.00", ""}, {"250.00", "2"}});
     const CommandResult result = RunCalculator(file.With({"irr", "FILE"}));
