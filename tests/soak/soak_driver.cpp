@@ -33,6 +33,7 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -114,6 +115,13 @@ void OnSanitizerReport() {
     PrintTrail("a sanitizer report or a crash (above)");
 }
 #endif
+
+// A crash the sanitizers leave to the system (an abort, UndefinedBehaviorSanitizer's
+// report ends in one) prints the trail too before the process ends.
+extern "C" void OnFatalSignal(int signal) {
+    PrintTrail(("signal " + std::to_string(signal) + " (a crash or an abort)").c_str());
+    std::_Exit(128 + signal);
+}
 
 class Driver {
 public:
@@ -559,6 +567,18 @@ Options ReadOptions(int argc, char** argv) {
 }  // namespace
 }  // namespace quorvex::soak
 
+#ifdef QUORVEX_SOAK_SANITIZED
+// The driver's own sanitizer settings, whoever starts it: Qt's caches are no
+// leaks worth a report, and an undefined-behaviour report aborts, so that the
+// trail is printed.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1:abort_on_error=1";
+}
+#endif
+
 int main(int argc, char** argv) {
     using namespace quorvex::soak;
     const Options options = ReadOptions(argc, argv);
@@ -571,6 +591,8 @@ int main(int argc, char** argv) {
 #ifdef QUORVEX_SOAK_SANITIZED
     __sanitizer_set_death_callback(OnSanitizerReport);
 #endif
+    for (const int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGILL, SIGBUS})
+        std::signal(signal, OnFatalSignal);
     std::thread(Watchdog).detach();
 
     quorvex::testing::TempFolder programFolder;
