@@ -505,12 +505,11 @@ private:
     }
 
     // Equal to the 32-bit float the tape works in and its cut to five
-    // decimals, or to the cent: a value the box showed in two decimals is what
-    // the next entry worked on, and a change of decimals shows the last value
-    // anew.
+    // decimals, give or take a cent: a value the box showed in two decimals is
+    // what the next entry worked on, a change of decimals shows the last value
+    // anew, and the result may be shown to the cent too (half a cent each).
     static bool NearShown(double a, double b) {
-        return std::fabs(a - b) <= 0.01 ||
-               std::fabs(a - b) <= 1e-5 + 2e-6 * std::max(std::fabs(a), std::fabs(b));
+        return std::fabs(a - b) <= 0.01 + 1e-5 + 2e-6 * std::max(std::fabs(a), std::fabs(b));
     }
 
     // Every result box holds nothing, a result line or a number.
