@@ -12,9 +12,8 @@
 // same flows; NPV and FV at rate 0 are the net total; every rate IRR reports
 // balances the flows, and where it reports none, the flows' value changes sign
 // nowhere over the rates sampled; the payback table numbers its periods from 0
-// and, at rate 0 with every count at least one period, ends at the undiscounted
-// total; an amount entered shows as money that reads as its value and enters
-// again as the same cell text.
+// and, at rate 0, ends at the undiscounted total; an amount entered shows as money that reads as
+// its value and enters again as the same cell text.
 
 #include <algorithm>
 #include <cmath>
@@ -186,14 +185,15 @@ void CheckSheet(const Worksheet& sheet, std::span<const WorksheetRow> rows, doub
                 flow.count.Units() % kUnitsPerWhole == 0;
     }
     const int used = sheet.lastRow ? *sheet.lastRow + 1 : 0;
+    // The gross total in units, times 1e-15.
     const Currency roundings =
         whole ? Currency()
               : Currency::FromUnits(used +
-                                    static_cast<std::int64_t>(
-                                        static_cast<double>(sheet.grossTotal.Units()) * 1e-15));
+                                    static_cast<std::int64_t>(sheet.grossTotal.ToDouble() * 1e-11));
     try {
+        const Currency net = sheet.netTotal.Value();
         for (const Currency value : {NetPresentValue(sheet, 0), FutureValue(sheet, 0)}) {
-            Require(value - sheet.netTotal <= roundings && sheet.netTotal - value <= roundings,
+            Require(value - net <= roundings && net - value <= roundings,
                     "NPV and FV at rate 0 are the net total", [&] { return Describe(rows); });
         }
     } catch (const CalcError&) {
@@ -207,8 +207,8 @@ void CheckSheet(const Worksheet& sheet, std::span<const WorksheetRow> rows, doub
     CheckRates(sheet, periodsPerYear, rows);
 }
 
-// At rate 0 the table's last line is the undiscounted total, where every count
-// gives its rounded number of periods.
+// At rate 0 the table's last line is the undiscounted total: both read each
+// row's periods the same way.
 void CheckPayback(std::span<const WorksheetRow> rows, double rate) {
     PaybackTable table;
     try {
@@ -222,10 +222,7 @@ void CheckPayback(std::span<const WorksheetRow> rows, double rate) {
         Require(table.lines[k].period == std::to_string(k), "periods are numbered from 0",
                 [&] { return Describe(rows); });
     }
-    const bool wholeCounts = std::all_of(rows.begin(), rows.end(), [](const WorksheetRow& row) {
-        return LeadingValue(row.count) >= 1;
-    });
-    if (rate != 0 || !wholeCounts || table.lines.empty()) {
+    if (rate != 0 || table.lines.empty()) {
         return;
     }
     Currency total;

@@ -58,14 +58,14 @@ bool TooLong(const Loan& loan) {
 }
 
 // Rounded to cents with halves upwards.
-double RoundedPayment(const std::string& text) {
-    return std::floor(100 * (NumberFromText(text) + 0.005)) / 100;
+Currency RoundedPayment(const std::string& text) {
+    return Currency::FromDouble(std::floor(100 * (NumberFromText(text) + 0.005)) / 100);
 }
 
 // Rounded to cents as the "Standard" pattern shows it: halves away from zero on
-// the double as it is stored.
-double RoundedInterest(double interest) {
-    return NumberFromText(FormatValue(interest, "Standard"));
+// the value's 15 significant digits.
+Currency RoundedInterest(double interest) {
+    return Currency::FromDouble(NumberFromText(FormatValue(interest, "Standard")));
 }
 
 // One pass over the loan, handing each item on as it is made.
@@ -75,7 +75,7 @@ public:
         : state_(state), loan_(loan), rule_(rule), sink_(sink) {}
 
     void Run() {
-        balance_ = NumberFromText(loan_.fields.principal);
+        balance_ = Currency::FromDouble(NumberFromText(loan_.fields.principal));
         state_.PeriodRate = PeriodRateFromAnnual(NumberFromText(loan_.fields.rate), loan_.termKind);
         sink_(TermStart{0, loan_.fields.rate});
         // A fractional count such as 12.5 gives rows 1 to 12, and no row then
@@ -91,9 +91,8 @@ public:
             state_.PeriodRate = PeriodRateFromAnnual(NumberFromText(term.rate), loan_.termKind);
             RunTerm(row, term.payment, number_ + count - 1);
         }
-        if (sums_.payment != 0) {
-            sums_.kind = SubTotal::Kind::Final;
-            sink_(sums_);
+        if (sums_.payment != Currency()) {
+            sink_(sums_.Of(SubTotal::Kind::Final));
         }
     }
 
@@ -105,13 +104,13 @@ private:
         }
         // Every row starts from the term's payment as typed, so a last-payment
         // adjustment never carries to the next row.
-        const double payment = RoundedPayment(paymentText);
+        const Currency payment = RoundedPayment(paymentText);
         for (bool first = true; number_ <= last; first = false) {
             GenerateRow(term, payment, last, first);
         }
     }
 
-    void GenerateRow(int term, double payment, double last, bool firstOfTerm) {
+    void GenerateRow(int term, Currency payment, double last, bool firstOfTerm) {
         ScheduleRow row;
         row.number = number_;
         row.term = term;
@@ -120,37 +119,57 @@ private:
 
         const int year = YearOf(row.date);
         if (year_ && *year_ != year) {
-            sums_.kind = SubTotal::Kind::Year;
-            sink_(sums_);
-            sums_ = SubTotal{};
+            sink_(sums_.Of(SubTotal::Kind::Year));
+            sums_ = {};
         }
         year_ = year;
 
         // A payment at the beginning of the loan's first period pays no interest.
+        // Every amount is money held exactly in cents: a balance of 1,907,071.28
+        // is that amount, not 1907071.2799999998, so its interest at 6.25 %,
+        // 119,191.955, is the half it is and rounds up. The period rate stays
+        // the single-precision value the loan's rate gives.
         row.interestWaived = number_ == 1 && loan_.timing == Timing::BeginningOfPeriod;
-        row.interest = row.interestWaived ? 0 : RoundedInterest(state_.PeriodRate * balance_);
-        row.principal = payment - row.interest;
-        balance_ -= row.principal;
-        row.payment = payment;
+        const Currency interest = row.interestWaived
+                                      ? Currency()
+                                      : RoundedInterest(state_.PeriodRate * balance_.ToDouble());
+        Currency principal = payment - interest;
+        Currency paid = payment;
+        balance_ -= principal;
         if (number_ == last && Absorbs(balance_, payment)) {
-            row.principal += balance_;
-            row.payment += balance_;
-            balance_ = 0;
+            principal += balance_;
+            paid += balance_;
+            balance_ = Currency();
         }
-        row.balance = balance_;
+        row.interest = interest.ToDouble();
+        row.principal = principal.ToDouble();
+        row.payment = paid.ToDouble();
+        row.balance = balance_.ToDouble();
 
-        sums_.interest += row.interest;
-        sums_.principal += row.principal;
-        sums_.payment += row.payment;
+        sums_.interest += interest;
+        sums_.principal += principal;
+        sums_.payment += paid;
         sink_(row);
         ++number_;
     }
 
     // Whether the last payment of a term takes up the remaining balance.
-    bool Absorbs(double balance, double payment) const {
-        const double limit = payment / 100;
+    bool Absorbs(Currency remaining, Currency payment) const {
+        const double balance = remaining.ToDouble();
+        const double limit = payment.ToDouble() / 100;
         return rule_ == LastPaymentRule::Signed ? balance < limit : std::fabs(balance) < limit;
     }
+
+    // The sums since the last sub-total, held exactly.
+    struct Sums {
+        Currency interest;
+        Currency principal;
+        Currency payment;
+
+        SubTotal Of(SubTotal::Kind kind) const {
+            return {kind, interest.ToDouble(), principal.ToDouble(), payment.ToDouble()};
+        }
+    };
 
     DateValue FirstPaymentDate() {
         if (!firstDate_) {
@@ -164,9 +183,9 @@ private:
     LastPaymentRule rule_;
     const ScheduleSink& sink_;
 
-    double balance_ = 0;
+    Currency balance_;
     int number_ = 1;
-    SubTotal sums_;
+    Sums sums_;
     std::optional<int> year_;
     std::optional<DateValue> firstDate_;
 };

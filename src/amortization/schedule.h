@@ -5,8 +5,10 @@
 //
 // The schedule is never stored. GenerateSchedule hands each item to the caller's
 // sink as soon as it exists, so the table view can show and the printed report
-// print each line in one pass. Payments are rounded to cents (halves up) and each
-// period's interest to cents as the "Standard" pattern rounds; the last payment
+// print each line in one pass. The balance and the sums are held as money
+// (Currency), exact in cents, and handed on as the nearest doubles. Payments are
+// rounded to cents (halves up) and each period's interest to cents as the
+// "Standard" pattern rounds; the last payment
 // of a term absorbs a small remaining balance. Payment dates keep to the day of
 // the month of the first payment, and month-end payments stay on month ends.
 
@@ -17,6 +19,7 @@
 #include <variant>
 
 #include "amortization/loan.h"
+#include "core/currency.h"
 #include "core/dates.h"
 
 namespace quorvex::amortization {

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "cashflow/money_math.h"
+#include "cashflow/worksheet_row_reading.h"
 #include "core/annuity.h"
 #include "core/calc_error.h"
 #include "core/format_value.h"
-#include "core/number_text.h"
-#include "core/text_trim.h"
 
 namespace quorvex::cashflow {
 
@@ -17,16 +16,13 @@ namespace {
 constexpr int kAtPeriodEnd = 0;
 constexpr int kAtPeriodStart = 1;
 
-Currency Round(double value) {
-    return Currency::FromDouble(value);
-}
-
-double ToDouble(Currency value) {
-    return value.ToDouble();
-}
-double ToDouble(double value) {
-    return value;
-}
+// A plain double sum, for the profile's unrounded values; the same calls as
+// MoneySum, so one discounting serves both.
+struct UnroundedSum {
+    double value = 0;
+    void Add(double term) { value += term; }
+    double ToDouble() const { return value; }
+};
 
 // Calls `each` for the rows up to the last one in use that carry periods.
 template <typename Each>
@@ -43,37 +39,40 @@ void ForEachFlow(const Worksheet& sheet, Each each) {
 
 }  // namespace
 
-// The flows discounted to period 0, each row's value passed through `round`
-// at the row's start and at period 0. Both sums run in the annuity functions'
-// convention, where a value balances the flows and so has the opposite sign;
-// the result is turned back.
-template <typename Value, typename Rounding>
-Value DiscountedFlows(const Worksheet& sheet, double rate, Rounding round) {
-    Value npv{};
+// The flows discounted to period 0, each row's value summed at the row's start
+// and then at period 0 in `Sum`. Both sums run in the annuity functions'
+// convention, where a value balances the flows and so has the opposite sign.
+template <typename Sum>
+Sum DiscountedFlows(const Worksheet& sheet, double rate) {
+    Sum npv;
     ForEachFlow(sheet, [&](const Flow& flow) {
-        const double atRowStart = ToDouble(
-            round(PV(rate, flow.count.ToDouble(), flow.amount.ToDouble(), 0, kAtPeriodStart)));
-        npv += round(atRowStart / std::pow(1 + rate, flow.firstPeriod.ToDouble()));
+        Sum atRowStart;
+        atRowStart.Add(PV(rate, flow.count.ToDouble(), flow.amount.ToDouble(), 0, kAtPeriodStart));
+        npv.Add(atRowStart.ToDouble() / std::pow(1 + rate, flow.firstPeriod.ToDouble()));
     });
-    return -npv;
+    return npv;
 }
 
+// Held wide: large outflows and inflows may pass the money range on the way
+// while their value fits.
 Currency NetPresentValue(const Worksheet& sheet, double rate) {
-    return DiscountedFlows<Currency>(sheet, rate, Round);
+    return (-DiscountedFlows<MoneySum>(sheet, rate)).Value();
 }
 
 double PresentValueAt(const Worksheet& sheet, double rate) {
-    return DiscountedFlows<double>(sheet, rate, [](double value) { return value; });
+    return -DiscountedFlows<UnroundedSum>(sheet, rate).ToDouble();
 }
 
 Currency FutureValue(const Worksheet& sheet, double rate) {
-    Currency fv;
+    MoneySum fv;
     ForEachFlow(sheet, [&](const Flow& flow) {
         const double periods = flow.count.ToDouble();
-        fv = Round(fv.ToDouble() * std::pow(1 + rate, periods)) +
-             Round(FV(rate, periods, flow.amount.ToDouble(), 0, kAtPeriodEnd));
+        MoneySum next;
+        next.Add(fv.ToDouble() * std::pow(1 + rate, periods));
+        next.Add(FV(rate, periods, flow.amount.ToDouble(), 0, kAtPeriodEnd));
+        fv = next;
     });
-    return -fv;
+    return (-fv).Value();
 }
 
 // Money lines round the exact amount: a value of 1.005 shows $1.01.
@@ -86,27 +85,12 @@ std::string FutureValueLine(Currency value) {
 }
 
 Currency UndiscountedTotal(std::span<const WorksheetRow> rows) {
-    Currency total;
-    for (const WorksheetRow& row : rows) {
-        const std::string_view countText = Trimmed(row.count, kWhiteSpace);
-        const double countValue = countText.empty() ? 1.0 : LeadingValue(countText);
-        if (countValue < 0) {
-            throw CalcError(std::string(kCountOutOfRangeText));
-        }
-        const std::string_view amountText = Trimmed(row.amount, kWhiteSpace);
-        if (amountText.empty()) {
-            continue;
-        }
-        const Currency amount = Currency::FromDouble(NumberFromText(amountText));
-        // A row without an amount adds nothing, however large its count, so
-        // the count is not rounded.
-        if (amount == Currency()) {
-            continue;
-        }
-        const std::int64_t count = RoundToInteger(countValue);
-        total += amount * count;
+    MoneySum total;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowReading row = ReadRow(rows[i], static_cast<int>(i));
+        total.AddProduct(Currency::FromUnits(row.periods.periods * kUnitsPerWhole), row.amount);
     }
-    return total;
+    return total.Value();
 }
 
 std::string UndiscountedTotalLine(Currency total) {

@@ -36,11 +36,11 @@ std::string PresentValueLine(Currency value);
 // "Future value = " + the value in the money form.
 std::string FutureValueLine(Currency value);
 
-// The sum of count x amount over all rows, however many: an empty count is one
-// period, a count is read from its leading figure and rounded to whole periods
-// (halves to even). Nothing is written back. Throws CalcError for an amount
-// that is no number, for a count below zero (kCountOutOfRangeText) and for a
-// total beyond the money range.
+// The sum of count x amount over all rows, however many, each row read as
+// ReadRow reads it (an amount without a count is one period). Nothing is
+// written back. Throws CalcError for an amount that is no number, for a count
+// that is no whole number from 0 to 32,767 and for a total beyond the money
+// range.
 Currency UndiscountedTotal(std::span<const WorksheetRow> rows);
 
 // "Undiscounted total = " + the total in the money form.

@@ -86,7 +86,7 @@ IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear) {
 
     std::vector<double> rates = RatesOfReturn(sheet.flows, sheet.lastRow);
     // Flows that sum to zero balance at 0 %, within the roundings of their sum.
-    if (sheet.netTotal == Currency() && std::find(rates.begin(), rates.end(), 0.0) == rates.end()) {
+    if (sheet.netTotal.Sign() == 0 && std::find(rates.begin(), rates.end(), 0.0) == rates.end()) {
         rates.push_back(0.0);
     }
     if (rates.empty()) {
@@ -98,7 +98,7 @@ IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear) {
     });
     result.ratesPerPeriod = rates;
 
-    const bool loan = sheet.netTotal < Currency() && OpensWithInflow(sheet.flows, sheet.lastRow);
+    const bool loan = sheet.netTotal.Sign() < 0 && OpensWithInflow(sheet.flows, sheet.lastRow);
     const auto shown = [&](double annual) { return loan ? -annual : annual; };
     const double annual = rates.front() * periodsPerYear;
     if (BeyondRateCap(annual)) {

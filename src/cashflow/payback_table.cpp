@@ -5,10 +5,9 @@
 #include <string>
 
 #include "cashflow/money_math.h"
+#include "cashflow/worksheet_row_reading.h"
 #include "core/annuity.h"
 #include "core/calc_error.h"
-#include "core/number_text.h"
-#include "core/text_trim.h"
 
 namespace quorvex::cashflow {
 
@@ -22,21 +21,6 @@ struct RowFlow {
     Currency amount;
     std::int64_t periods = 0;
 };
-
-// The periods a row adds, from the leading figure of its count. Counts are
-// judged before rounding, so a count of any size (even one beyond the integer
-// range) is refused with the period limit and never converted out of range.
-std::int64_t PeriodsOf(std::string_view countText, Currency amount) {
-    const double count = LeadingValue(countText);
-    if (count < 0) {
-        throw CalcError(std::string(kCountOutOfRangeText));
-    }
-    if (count >= kMaxPaybackPeriods + 1.0) {
-        throw CalcError(kTooManyPeriods);
-    }
-    const std::int64_t periods = RoundToInteger(count);
-    return periods == 0 && amount != Currency() ? 1 : periods;
-}
 
 // A computed value to the nearest ten-thousandth. Currency::FromDouble rounds
 // the shortest decimal text of a double, as a typed amount must be; a value
@@ -76,12 +60,9 @@ PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::strin
     std::vector<RowFlow> flows;
     flows.reserve(rows.size());
     std::int64_t total = 0;
-    for (const WorksheetRow& row : rows) {
-        const std::string_view amountText = Trimmed(row.amount, kWhiteSpace);
-        RowFlow flow;
-        flow.amount =
-            amountText.empty() ? Currency() : Currency::FromDouble(NumberFromText(amountText));
-        flow.periods = PeriodsOf(row.count, flow.amount);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowReading row = ReadRow(rows[i], static_cast<int>(i));
+        const RowFlow flow{row.amount, row.periods.periods};
         total += flow.periods;
         if (total > kMaxPaybackPeriods) {
             throw CalcError(kTooManyPeriods);

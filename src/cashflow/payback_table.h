@@ -34,14 +34,13 @@ struct PaybackTable {
 };
 
 // The table for all rows, however many, at `rate` per period. Each row adds
-// its count of periods, read from the count's leading figure and rounded to
-// whole periods (halves to even); a row with an amount and no count (or a
-// count of 0) adds one period, a row with neither adds none. Each period's
+// the periods ReadRow reads: its count; one period for a row with an amount
+// and no count (or a count of 0); none for a row with neither. Each period's
 // amount is discounted from its period to 0 (paid at the period's start) and
 // rounded to money; the cumulative values are exact sums of these.
 //
 // Throws CalcError for an amount that is no number or beyond the money range,
-// for a count below zero (kCountOutOfRangeText), for a worksheet that would
+// for a count that is no whole number from 0 to 32,767, for a worksheet that would
 // list more than kMaxPaybackPeriods periods (all checked before any line is
 // built), and when a value cannot be computed (a rate of -100 % per period).
 PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::string_view periodUnit);

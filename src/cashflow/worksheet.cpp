@@ -1,12 +1,10 @@
 #include "cashflow/worksheet.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
-#include "cashflow/money_math.h"
+#include "cashflow/worksheet_row_reading.h"
 #include "core/calc_error.h"
-#include "core/number_text.h"
 #include "core/text_trim.h"
 
 namespace quorvex::cashflow {
@@ -16,27 +14,6 @@ namespace {
 constexpr const char* kTooManyRows =
     "The worksheet has more than 104 rows, the most that IRR, NPV and FV can take.";
 constexpr const char* kTooManyPeriods = "The worksheet has more than 32,767 periods.";
-
-// A cell read as money: 0 when empty.
-Currency CellValue(std::string_view text) {
-    return text.empty() ? Currency() : Currency::FromDouble(NumberFromText(text));
-}
-
-// The period counter after a row: the counter plus the row's count (not
-// negative), rounded to a whole period (halves to even) and kept to 16 bits.
-int NextPeriod(int counter, Currency count) {
-    const double sum = counter + count.ToDouble();
-    // Checked before rounding so that a count near the money limit reports the
-    // period limit rather than a bare overflow.
-    if (sum > kMaxPeriod + 1.0) {
-        throw CalcError(kTooManyPeriods);
-    }
-    const std::int64_t next = RoundToInteger(sum);
-    if (next > kMaxPeriod) {
-        throw CalcError(kTooManyPeriods);
-    }
-    return static_cast<int>(next);
-}
 
 }  // namespace
 
@@ -48,34 +25,31 @@ Worksheet ReadWorksheet(std::span<const WorksheetRow> rows) {
     int counter = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i);
-        const std::string_view amountText = Trimmed(rows[i].amount, kWhiteSpace);
-        const std::string_view countText = Trimmed(rows[i].count, kWhiteSpace);
-        if (!amountText.empty() || !countText.empty()) {
+        if (!Trimmed(rows[i].amount, kWhiteSpace).empty() ||
+            !Trimmed(rows[i].count, kWhiteSpace).empty()) {
             sheet.lastRow = row;
         }
-        const Currency amount = CellValue(amountText);
-        Currency count = CellValue(countText);
-        if (count < Currency()) {
-            throw CalcError(std::string(kCountOutOfRangeText));
-        }
+        const RowReading reading = ReadRow(rows[i], row);
+        const Currency amount = reading.amount;
+        const int periods = reading.periods.periods;
 
-        // An amount stands for one period until a count says otherwise; a count
-        // without an amount is that many periods of nothing.
-        if (amount != Currency() && count == Currency()) {
+        // The grid shows what was computed: the "1" an amount without a count
+        // stands for, the "0" of a count without an amount.
+        if (reading.periods.countImplied) {
             sheet.writes.push_back({row, WorksheetColumn::Count, "1"});
-            count = Currency::FromUnits(kUnitsPerWhole);
-        }
-        if (amount == Currency() && count != Currency()) {
+        } else if (amount == Currency() && periods != 0) {
             sheet.writes.push_back({row, WorksheetColumn::Amount, "0"});
         }
 
-        const int next = NextPeriod(counter, count);
-        sheet.flows[i] = {count, amount, Currency::FromUnits(next * kUnitsPerWhole) - count};
-        counter = next;
+        if (periods > kMaxPeriod - counter) {
+            throw CalcError(kTooManyPeriods);
+        }
+        const Currency count = Currency::FromUnits(periods * kUnitsPerWhole);
+        sheet.flows[i] = {count, amount, Currency::FromUnits(counter * kUnitsPerWhole)};
+        counter += periods;
 
-        const Currency flow = Multiply(count, amount);
-        sheet.netTotal += flow;
-        sheet.grossTotal += flow < Currency() ? -flow : flow;
+        sheet.netTotal.AddProduct(count, amount);
+        sheet.grossTotal.AddProduct(count, amount < Currency() ? -amount : amount);
     }
     return sheet;
 }

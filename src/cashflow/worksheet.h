@@ -9,8 +9,8 @@
 // IRR, NPV and FV work on a FlowTable read by ReadWorksheet: at most 104 rows,
 // amounts and counts as Currency (four decimals), and each row's first period
 // (internal_rate.h, flow_values.h). The undiscounted total and the payback
-// table read the row texts directly and take any number of rows
-// (flow_values.h, payback_table.h).
+// table take any number of rows (flow_values.h, payback_table.h). All of them
+// read each row's amount and count the same way (worksheet_row_reading.h).
 //
 // The window and quorvex-calc ask the analyses through one entry point
 // (analysis.h), which applies these to the worksheet session's rows
@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cashflow/money_math.h"
 #include "core/currency.h"
 
 namespace quorvex::cashflow {
@@ -43,10 +44,6 @@ inline constexpr int kFlowTableRows = 104;
 // The most periods the repeat counts may add up to (the period counter is 16
 // bits wide).
 inline constexpr int kMaxPeriod = 32767;
-
-// Every analysis refuses a repeat count below zero (one pasted in or read
-// from a file): a count is a number of periods.
-inline constexpr std::string_view kCountOutOfRangeText = "A repeat count is out of range.";
 
 struct Flow {
     Currency count;        // consecutive periods carrying the amount
@@ -69,24 +66,26 @@ struct CellWrite {
 };
 
 struct Worksheet {
-    FlowTable flows{};           // rows past the worksheet's end are zero
-    Currency netTotal;           // sum of count x amount
-    Currency grossTotal;         // sum of |count x amount|
+    FlowTable flows{};  // rows past the worksheet's end are zero
+    // Sum of count x amount, and of |count x amount|: held wide, so flows of
+    // the largest amounts do not overflow what only tells their signs.
+    MoneySum netTotal;
+    MoneySum grossTotal;
     std::optional<int> lastRow;  // last row with any non-empty cell; none when all are empty
     // The cells the reading fills in: "1" into the empty (or zero) count of a
-    // row with an amount, "0" into the empty (or zero) amount of a row with a
-    // count, so the grid shows what was computed.
+    // row with an amount (0 included), "0" into the empty (or zero) amount of
+    // a row with a count, so the grid shows what was computed.
     std::vector<CellWrite> writes;
 };
 
-// Reads the rows into the flow table. Cells are trimmed of blanks; an empty
-// cell counts as 0, and an amount without a count as one period.
+// Reads the rows into the flow table, each as ReadRow reads it: an empty
+// amount is 0, an amount (0 included) without a count is one period.
 //
-// Throws CalcError when a cell is no number or its value does not fit, when a
-// count is below zero (kCountOutOfRangeText), when the periods would pass
-// kMaxPeriod, or when there are more than kFlowTableRows rows. The cell writes are returned, not
-// made, so a worksheet that fails to read is left exactly as the user typed it: the window applies
-// `writes` only when the call returns.
+// Throws CalcError when an amount is no number or does not fit, when a count
+// is no whole number from 0 to kMaxPeriod (naming the row), when the periods
+// would pass kMaxPeriod, or when there are more than kFlowTableRows rows. The cell writes are
+// returned, not made, so a worksheet that fails to read is left exactly as the user typed it: the
+// window applies `writes` only when the call returns.
 Worksheet ReadWorksheet(std::span<const WorksheetRow> rows);
 
 }  // namespace quorvex::cashflow

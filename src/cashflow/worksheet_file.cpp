@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstddef>
 
+#include "core/quoted_text.h"
+
 namespace quorvex::cashflow {
 
 std::string WithWorksheetExtension(std::string name) {
@@ -79,13 +81,38 @@ FileResult SaveWorksheetFile(const std::string& path, std::span<const WorksheetR
     return ReplaceFileSafely(path, WorksheetFileText(rows));
 }
 
+std::optional<std::string> NotWorksheetReason(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) {
+        return "It holds NUL bytes, so it is no worksheet";
+    }
+    const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    });
+    if (control) {
+        return "It holds bytes that are not text, so it is no worksheet";
+    }
+    // Every saved worksheet has a line with an amount, and so a TAB; a file of
+    // bare numbers, one per line, would otherwise read as one count cell.
+    if (text.find('\t') == std::string_view::npos) {
+        return "No line of it holds a TAB, so it is no worksheet";
+    }
+    return std::nullopt;
+}
+
 WorksheetFileRead ReadWorksheetFile(const std::string& path, std::optional<int> gridRows) {
-    const FileContents contents = ReadWholeFile(path);
+    const FileContents contents = ReadWholeFile(path, kMaxWorksheetFileBytes);
+    if (contents.tooLarge) {
+        return {false, "It is larger than 1 MB, so it is no worksheet", {}};
+    }
     if (!contents.ok) {
         return {false, contents.error, {}};
     }
     if (!contents.found) {
         return {false, "No such file or directory", {}};
+    }
+    if (const auto reason = NotWorksheetReason(contents.text)) {
+        return {false, *reason, {}};
     }
     return {true,
             {},
@@ -95,7 +122,7 @@ WorksheetFileRead ReadWorksheetFile(const std::string& path, std::optional<int> 
 
 std::string WorksheetReadFailureText(std::string_view path, std::string_view reason) {
     std::string text = "The worksheet could not be read from ";
-    text += path;
+    text += ShownPath(path);
     text += ": ";
     text += reason;
     text += ".";

@@ -41,6 +41,16 @@ std::vector<WorksheetRow> ParseWholeWorksheetFile(std::string_view text);
 // Saves the rows crash-safely: a failure leaves an existing file as it was.
 FileResult SaveWorksheetFile(const std::string& path, std::span<const WorksheetRow> rows);
 
+// The most bytes a worksheet file may hold. A saved worksheet takes a few
+// kilobytes; anything much larger is some other file, and the reading stops
+// there rather than filling memory.
+inline constexpr std::size_t kMaxWorksheetFileBytes = 1024 * 1024;
+
+// Why a file's bytes cannot be a worksheet: NUL bytes, other control bytes
+// than TAB, CR and LF, or no line holding a TAB (every saved worksheet has
+// one). None for a file that may be one.
+std::optional<std::string> NotWorksheetReason(std::string_view text);
+
 struct WorksheetFileRead {
     bool ok = true;
     std::string error;  // the reason when !ok
@@ -48,13 +58,15 @@ struct WorksheetFileRead {
 };
 
 // Reads a worksheet file into `gridRows` rows, or without a grid size into as
-// many rows as it holds (ParseWholeWorksheetFile). A missing or unreadable file
-// is a failure with the reason.
+// many rows as it holds (ParseWholeWorksheetFile). A missing or unreadable
+// file, one larger than kMaxWorksheetFileBytes and one that is no worksheet
+// (NotWorksheetReason) are failures with the reason, and no rows.
 WorksheetFileRead ReadWorksheetFile(const std::string& path,
                                     std::optional<int> gridRows = std::nullopt);
 
 // The message for a file that could not be read: "The worksheet could not be
-// read from plan.cal: No such file or directory."
+// read from plan.cal: No such file or directory." The path is shown escaped,
+// its end kept when it is long (ShownPath).
 std::string WorksheetReadFailureText(std::string_view path, std::string_view reason);
 
 }  // namespace quorvex::cashflow

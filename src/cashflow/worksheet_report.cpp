@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cashflow/worksheet_row_reading.h"
 #include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
@@ -22,6 +23,18 @@ std::string AmountText(const std::string& amount, bool first) {
     } catch (const CalcError&) {
         return amount;
     }
+}
+
+// The count as the analyses take it: "1" for a row with an amount and an
+// empty or zero count. A count they refuse prints as it stands, like an amount
+// that is no number.
+std::string CountText(const WorksheetRow& row, int rowIndex) {
+    try {
+        if (ReadRowPeriods(row, rowIndex).countImplied)
+            return "1";
+    } catch (const CalcError&) {
+    }
+    return row.count;
 }
 
 void PrintHeading(PrintSurface& surface) {
@@ -61,7 +74,7 @@ int PrintWorksheet(PrintSurface& surface, std::span<const WorksheetRow> rows, Da
         }
         const WorksheetRow& row = rows[i];
         surface.SetX(0);
-        surface.Print(row.count.empty() && !row.amount.empty() ? std::string("1") : row.count);
+        surface.Print(CountText(row, static_cast<int>(i)));
         const std::string amount = AmountText(row.amount, i == 0);
         if (!amount.empty())
             surface.PrintRightAligned(kReportAmountRight, amount);

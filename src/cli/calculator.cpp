@@ -13,6 +13,7 @@
 #include "cli/tvm_command.h"
 #include "cli/worksheet_commands.h"
 #include "core/calc_error.h"
+#include "core/quoted_text.h"
 
 namespace quorvex::cli {
 
@@ -126,7 +127,7 @@ CommandResult RunCalculator(std::span<const std::string> args) {
         const Command* command = FindCommand(args[0]);
         if (command == nullptr)
             return Failed(kUsageStatus, kProgram,
-                          "\"" + args[0] + "\" is not a command; see quorvex-calc --help.");
+                          QuotedText(args[0]) + " is not a command; see quorvex-calc --help.");
         return RunCommand(*command, args.subspan(1));
     } catch (const std::exception& error) {
         return Failed(kFailureStatus, kProgram, error.what());

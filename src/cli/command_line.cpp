@@ -5,6 +5,7 @@
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
 #include "core/number_text.h"
+#include "core/quoted_text.h"
 
 namespace quorvex::cli {
 
@@ -30,7 +31,7 @@ Arguments::Arguments(std::span<const std::string> args, std::span<const std::str
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         if (std::find(options.begin(), options.end(), name) == options.end())
-            throw UsageError("Unknown option " + std::string(name) + ".");
+            throw UsageError("Unknown option " + ShownText(name) + ".");
         if (values_.contains(name))
             throw UsageError(std::string(name) + " is given twice.");
         std::string value;
@@ -54,10 +55,16 @@ std::optional<std::string> Arguments::Value(std::string_view option) const {
 
 void Arguments::RefuseWordsPast(std::size_t most) const {
     if (positionals_.size() > most)
-        throw UsageError("\"" + positionals_[most] + "\" is more than the command takes.");
+        throw UsageError(QuotedText(positionals_[most]) + " is more than the command takes.");
 }
 
 double NumberOption(std::string_view option, std::string_view value) {
+    // A comma that does not group thousands ("1,5") is more likely a decimal
+    // comma than a slip: reading it as 15 would answer another question.
+    if (!HasThousandsGroups(value))
+        throw UsageError(std::string(option) + ": " + QuotedText(value) +
+                         " is not a number; group digits by thousands (1,000.50) or write no "
+                         "commas.");
     try {
         return NumberFromText(value);
     } catch (const CalcError& error) {
@@ -68,8 +75,8 @@ double NumberOption(std::string_view option, std::string_view value) {
 double FigureOption(std::string_view option, std::string_view value) {
     const double figure = NumberOption(option, value);
     if (figure < 0)
-        throw UsageError(std::string(option) + ": \"" + std::string(value) +
-                         "\" is below zero; enter the figure without a sign.");
+        throw UsageError(std::string(option) + ": " + QuotedText(value) +
+                         " is below zero; enter the figure without a sign.");
     return figure;
 }
 

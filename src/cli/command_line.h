@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/quoted_text.h"
+
 namespace quorvex::cli {
 
 // A command line the program cannot read: an unknown command or option, a
@@ -57,7 +59,9 @@ private:
 };
 
 // The number the whole value reads as, in the forms the windows read ("10,000",
-// "$1,200.50", "1.5E3"). Throws UsageError `--rate: "abc" is not a number.`
+// "$1,200.50", "1.5E3"), with grouping commas only between groups of three
+// digits: "1,5" is refused rather than read as 15. Throws UsageError
+// `--rate: "abc" is not a number.`
 double NumberOption(std::string_view option, std::string_view value);
 
 // As NumberOption, and refuses a figure below zero: the fields these values
@@ -89,7 +93,7 @@ T ChoiceOption(std::string_view option, std::string_view value,
         if (SameWord(choice.first, value))
             return choice.second;
     }
-    throw UsageError(std::string(option) + ": \"" + std::string(value) + "\" is not one of " +
+    throw UsageError(std::string(option) + ": " + QuotedText(value) + " is not one of " +
                      ChoiceWords(choices) + ".");
 }
 

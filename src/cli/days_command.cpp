@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "core/dates.h"
 #include "core/number_text.h"
+#include "core/quoted_text.h"
 #include "datecalc/date_calc.h"
 
 namespace quorvex::cli {
@@ -34,8 +35,8 @@ std::string DaysCommand(std::span<const std::string> args) {
     const std::optional<datecalc::DateResult> result = datecalc::CalculateDates(words[0], words[1]);
     if (!result) {
         if (!IsDateText(words[0]))
-            throw UsageError("\"" + words[0] + "\" is not a date.");
-        throw UsageError("\"" + words[1] + "\" is neither a date nor a number of days.");
+            throw UsageError(QuotedText(words[0]) + " is not a date.");
+        throw UsageError(QuotedText(words[1]) + " is neither a date nor a number of days.");
     }
     return datecalc::ResultLine(*result) + "\n";
 }

@@ -1,7 +1,9 @@
 #include "cli/schedule_command.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "amortization/loan.h"
@@ -11,7 +13,11 @@
 #include "amortization/schedule_csv.h"
 #include "charts/loan_chart.h"
 #include "cli/command_line.h"
+#include "core/annuity.h"
 #include "core/dates.h"
+#include "core/format_value.h"
+#include "core/number_text.h"
+#include "core/quoted_text.h"
 
 namespace quorvex::cli {
 
@@ -68,8 +74,8 @@ amortization::Loan ReadLoan(const Arguments& line) {
     FigureOption(kRateOption, fields.rate);
     FigureOption(kPaymentsOption, fields.payments);
     if (!IsDateText(fields.firstPaymentDate))
-        throw UsageError(std::string(kFirstOption) + ": \"" + fields.firstPaymentDate +
-                         "\" is not a date.");
+        throw UsageError(std::string(kFirstOption) + ": " + QuotedText(fields.firstPaymentDate) +
+                         " is not a date.");
     if (const auto payment = line.Value(kPaymentOption)) {
         FigureOption(kPaymentOption, *payment);
         fields.payment = *payment;
@@ -114,6 +120,23 @@ void SolvePayment(amortization::LoanState& state, amortization::Loan& loan) {
     loan.fields.payment = *outcome.paymentText;
 }
 
+// A payment that never reduces the balance would print a table that only
+// grows and call it a schedule. At one rate the first row that bears interest
+// tells: when its interest, rounded to cents as the schedule rounds it, takes
+// the whole payment, no later row does better.
+void RefuseLoanNeverPaidOff(const amortization::LoanState& state, const amortization::Loan& loan) {
+    const double payment = std::floor(100 * (NumberFromText(loan.fields.payment) + 0.005)) / 100;
+    double balance = NumberFromText(loan.fields.principal);
+    // A first payment at the beginning of its period bears no interest.
+    if (loan.timing == amortization::Timing::BeginningOfPeriod)
+        balance -= payment;
+    if (balance <= 0)
+        return;
+    const double interest = NumberFromText(FormatValue(state.PeriodRate * balance, "Standard"));
+    if (payment <= interest)
+        throw Failure(std::string(kNeverPaidOffText));
+}
+
 std::string TableText(amortization::LoanState& state, const amortization::Loan& loan) {
     amortization::ViewLine headings;
     for (std::size_t i = 0; i < headings.size(); ++i)
@@ -145,6 +168,7 @@ amortization::Loan CheckedLoan(const Arguments& line, amortization::LoanState& s
     const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
     if (!check.Passed())
         throw Failure(check.message->text);
+    RefuseLoanNeverPaidOff(state, loan);
     return loan;
 }
 

@@ -410,7 +410,7 @@ double NPER(double rate, double pmt, double pv, double fv, int type) {
         CarefulSum().Add(pmt).AddProduct(rt, pmt).AddProduct(rate, pv).Value();
     const double ratio = numerator / denominator;
     if (denominator == 0.0 || !(ratio > 0.0)) {
-        Fail(fv == 0.0 ? "The loan is never paid off." : "The future value is never reached.");
+        Fail(fv == 0.0 ? kNeverPaidOffText.data() : "The future value is never reached.");
     }
     // Near 1 the ratio is formed as 1 + q, so that log1p keeps the digits of a tiny rate.
     const double logGrowth = ratio > 0.5 && ratio < 2.0

@@ -11,7 +11,12 @@
 // solution, no convergence, division by zero, overflow). Rates near zero keep
 // their precision: (1+r)^n - 1 is never formed as a difference.
 
+#include <string_view>
+
 namespace quorvex {
+
+// NPER's word for a payment that never reduces the balance of a loan.
+inline constexpr std::string_view kNeverPaidOffText = "The loan is never paid off.";
 
 double FV(double rate, double nper, double pmt, double pv, int type);
 double PV(double rate, double nper, double pmt, double fv, int type);

@@ -6,6 +6,7 @@
 
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
+#include "core/quoted_text.h"
 
 namespace quorvex {
 namespace {
@@ -125,7 +126,7 @@ bool IsDatePattern(std::string_view pattern) {
 
 std::string FormatDate(DateValue date, std::string_view pattern, const Locale& locale) {
     if (!IsDatePattern(pattern)) {
-        throw CalcError("\"" + std::string(pattern) + "\" is not a date pattern.");
+        throw CalcError(QuotedText(pattern) + " is not a date pattern.");
     }
     const std::vector<Piece> pieces =
         SplitPicture(EqualsIgnoringCase(pattern, "short date") ? kShortDatePicture : pattern);

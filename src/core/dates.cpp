@@ -9,6 +9,7 @@
 
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
+#include "core/quoted_text.h"
 #include "core/text_trim.h"
 
 namespace quorvex {
@@ -333,7 +334,7 @@ DateValue DateFromText(std::string_view text, const Locale& locale) {
     if (auto date = ParseDateText(text, locale)) {
         return *date;
     }
-    throw CalcError("\"" + std::string(Trimmed(text, kDateBlanks)) + "\" is not a date.");
+    throw CalcError(QuotedText(Trimmed(text, kDateBlanks)) + " is not a date.");
 }
 
 DateValue MakeDate(int year, int month, int day) {

@@ -31,9 +31,20 @@ bool IncrementLast(std::string& digits) {
     return true;
 }
 
+// Rounds `digits` to its first `kept` digits, halves away from zero (the
+// digit at `kept` decides); returns whether a carry added a digit in front.
+bool RoundAt(std::string& digits, std::size_t kept) {
+    const bool roundUp = kept < digits.size() && digits[kept] >= '5';
+    digits.resize(kept);
+    return roundUp && IncrementLast(digits);
+}
+
 // Rounds the exact decimal integer.fraction, times 10^shift, to `decimals`
-// places, halves away from zero; with a significance limit, never finer than
-// that many significant digits, the places below standing as zeros.
+// places, halves away from zero. With a significance limit the value is first
+// rounded to that many significant digits, the places below standing as
+// zeros: a double's digits past its 15th are noise of the binary form, so a
+// computed 1000.005 (held as 1000.00499999999999545...) is the half it stands
+// for and shows 1000.01.
 DisplayDigits RoundDecimal(std::string integer, std::string_view fraction, int shift, int decimals,
                            int significantLimit) {
     // Multiplying by 10^shift moves the point to the right.
@@ -45,17 +56,19 @@ DisplayDigits RoundDecimal(std::string integer, std::string_view fraction, int s
         digits.append(wanted - digits.size(), '0');
     }
 
-    std::size_t kept = wanted;
     if (significantLimit > 0) {
         const std::size_t first = digits.find_first_not_of('0');
-        if (first != std::string::npos) {
-            kept = std::min(kept, first + static_cast<std::size_t>(significantLimit));
+        const std::size_t significant = first + static_cast<std::size_t>(significantLimit);
+        if (first != std::string::npos && significant < digits.size()) {
+            const std::size_t length = digits.size();
+            if (RoundAt(digits, significant)) {
+                ++point;  // 9.99 became 10.0: one more integer digit
+            }
+            digits.resize(std::max(length, point + static_cast<std::size_t>(decimals)), '0');
         }
     }
-    const bool roundUp = kept < digits.size() && digits[kept] >= '5';
-    digits.resize(kept);
-    if (roundUp && IncrementLast(digits)) {
-        ++point;  // 9.99 became 10.0: one more integer digit
+    if (RoundAt(digits, point + static_cast<std::size_t>(decimals))) {
+        ++point;
     }
     digits.resize(point + static_cast<std::size_t>(decimals), '0');
 

@@ -1,9 +1,12 @@
 #pragma once
 // Rounding a number for display, exactly: the decimal digits of the value are
 // rounded with halves away from zero, so a double 0.125 (held exactly) shows
-// 0.13 and a double 1.005 (held just below) shows 1.00, while money held as
-// the exact amount 1.005 shows 1.01. Scaling by a power of ten and adding 0.5
-// in floating point would get some of these wrong at some digit.
+// 0.13, and money held as the exact amount 1.005 shows 1.01. A double is
+// first rounded to its 15 significant digits, which is all it carries: a
+// computed payment of 1,000.005 (held just below, as 1000.00499999...) is the
+// half it stands for and shows 1,000.01, as the money 1.005 does. Scaling by a
+// power of ten and adding 0.5 in floating point would get some of these wrong
+// at some digit.
 
 #include <string>
 
@@ -21,10 +24,11 @@ struct DisplayDigits {
     bool IsZero() const;
 };
 
-// |value| x 10^shift rounded to `decimals` places, on the value as stored, but
-// never finer than its 15th significant digit: past that place the digits are
-// zeros (1e30 / 7 shows 142,857,142,857,143,000,000,000,000,000.00). `value`
-// must be finite; `shift` and `decimals` are not negative.
+// |value| x 10^shift rounded to `decimals` places: the value as stored is
+// rounded to 15 significant digits (halves away from zero), then to the
+// places. Past the 15th significant digit the digits are zeros (1e30 / 7
+// shows 142,857,142,857,143,000,000,000,000,000.00). `value` must be finite;
+// `shift` and `decimals` are not negative.
 DisplayDigits RoundForDisplay(double value, int shift, int decimals);
 
 // |value| x 10^shift rounded to `decimals` places on the money's exact amount,

@@ -11,13 +11,14 @@
 #include "core/calc_error.h"
 #include "core/date_format.h"
 #include "core/display_rounding.h"
+#include "core/quoted_text.h"
 
 namespace quorvex {
 
 namespace {
 
 [[noreturn]] void ThrowUnknownFormat(std::string_view pattern) {
-    throw CalcError("\"" + std::string(pattern) + "\" is not a known format.");
+    throw CalcError(QuotedText(pattern) + " is not a known format.");
 }
 
 bool IsPlaceholder(char c) {

@@ -9,10 +9,10 @@
 // Digit pictures: "0" a digit always shown, "#" a digit shown when significant,
 //   "." the point, "," anywhere before the point groups thousands, "%" multiplies
 //   by 100 and stands as a percent sign; other characters stand as they are.
-//   Halves round away from zero on the value as stored: a double as the binary
-//   value it is (1.005, held just below, shows 1.00), with the digits past its
-//   15th significant one shown as zeros; money on its exact amount, never
-//   through a double (1.005 shows 1.01). "####" gives "" for zero; "#.00"
+//   Halves round away from zero: a double on its 15 significant digits (1.005,
+//   held just below, is 1.00500000000000 and shows 1.01), with the digits past
+//   the 15th shown as zeros; money on its exact amount, never through a double
+//   (1.005 shows 1.01). "####" gives "" for zero; "#.00"
 //   gives ".50" for 0.5; the point is left out when no decimal shows ("#.##"
 //   of 5 is "5"). A negative value that rounds to zero has no minus.
 // Date pictures: "d"/"dd" day, "m"/"mm" month number, "mmm" abbreviation,

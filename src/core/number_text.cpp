@@ -9,6 +9,7 @@
 
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
+#include "core/quoted_text.h"
 
 namespace quorvex {
 
@@ -18,10 +19,6 @@ namespace {
 // outside the double range either way, and the clamp keeps the accumulator
 // from overflowing on a pasted run of digits.
 constexpr long kExponentCap = 100'000'000;
-
-// How much of a number's text shows in an error message: a pasted page of text
-// would otherwise fill the message box.
-constexpr std::size_t kQuotedTextLimit = 40;
 
 // The digits of a number as written, before conversion: the value is
 // integerDigits.fractionDigits x 10^exponent.
@@ -215,11 +212,7 @@ std::string NotANumberMessage(std::string_view text) {
     if (text.empty()) {
         return "An empty text is not a number.";
     }
-    std::string quoted(text.substr(0, kQuotedTextLimit));
-    if (text.size() > kQuotedTextLimit) {
-        quoted += "...";
-    }
-    return "\"" + quoted + "\" is not a number.";
+    return QuotedText(text) + " is not a number.";
 }
 
 // Rewrites scientific text from std::to_chars ("-1.2345000e+02") without
@@ -325,6 +318,40 @@ Int RoundTo(double value) {
 }
 
 }  // namespace
+
+bool HasThousandsGroups(std::string_view text, const Locale& locale) {
+    const char separator = locale.thousandsSeparator;
+    if (separator == '\0') {
+        return true;
+    }
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsDigit(text[i]) && text[i] != separator) {
+            ++i;
+            continue;
+        }
+        // A run of digits and separators: its groups, parted by separators.
+        std::size_t group = 0;
+        bool first = true;
+        bool grouped = false;
+        for (; i < text.size() && (IsDigit(text[i]) || text[i] == separator); ++i) {
+            if (IsDigit(text[i])) {
+                ++group;
+                continue;
+            }
+            if (first ? group == 0 || group > 3 : group != 3) {
+                return false;
+            }
+            first = false;
+            grouped = true;
+            group = 0;
+        }
+        if (grouped && group != 3) {
+            return false;
+        }
+    }
+    return true;
+}
 
 double LeadingValue(std::string_view text) {
     std::string compact;

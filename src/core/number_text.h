@@ -28,6 +28,13 @@ double NumberFromText(std::string_view text, const Locale& locale = Locale::Unit
 // Whether NumberFromText gives a value for the text.
 bool IsNumberText(std::string_view text, const Locale& locale = Locale::UnitedStates());
 
+// Whether every grouping comma of the text stands between groups of three
+// digits, the first group of one to three: "1,000.50" and "12,345,678" have
+// them, "1,5", "12,34" and "1,0000" do not. A text without commas passes.
+// Where a slip matters more than a habit (a command line), this is checked
+// before NumberFromText, which also takes "12,34" as 1234.
+bool HasThousandsGroups(std::string_view text, const Locale& locale = Locale::UnitedStates());
+
 // Decimal text without grouping or trailing zeros, "-" when negative, "0" for
 // either zero: 15 significant digits for a double, 7 for a 32-bit float.
 // Magnitudes from 1E+15 (1E+7 for a float) up, and those below 0.00001, use

@@ -115,7 +115,7 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-FileContents ReadWholeFile(const std::string& path) {
+FileContents ReadWholeFile(const std::string& path, std::size_t limit) {
     FileContents contents;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
@@ -140,6 +140,13 @@ FileContents ReadWholeFile(const std::string& path) {
         if (got == 0)
             break;
         contents.text.append(buffer.data(), static_cast<std::size_t>(got));
+        if (contents.text.size() > limit) {
+            contents.ok = false;
+            contents.tooLarge = true;
+            contents.error = "File too large";
+            contents.text.clear();
+            return contents;
+        }
     }
     return contents;
 }

@@ -6,6 +6,8 @@
 // system's own wording of the reason, without a final period ("Permission
 // denied", "No space left on device"), for the caller to put into a sentence.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,14 +19,18 @@ struct FileResult {
 };
 
 struct FileContents {
-    bool ok = true;      // false when the file exists but could not be read
-    bool found = false;  // false when there is no such file (ok stays true)
+    bool ok = true;         // false when the file exists but could not be read
+    bool found = false;     // false when there is no such file (ok stays true)
+    bool tooLarge = false;  // the file holds more than the limit asked for (ok is false)
     std::string text;
     std::string error;  // the reason when !ok
 };
 
-// The whole file, byte for byte.
-FileContents ReadWholeFile(const std::string& path);
+// The whole file, byte for byte. A file holding more than `limit` bytes is not
+// read further than one byte past it, so an endless one (/dev/zero) or a huge
+// one costs no more than the limit: it comes back with tooLarge and no text.
+FileContents ReadWholeFile(const std::string& path,
+                           std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Replaces (or creates) the file with `contents` so that no crash, power loss or
 // full disk can leave a half-written file: the text goes to a new file beside

@@ -6,6 +6,7 @@
 #include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "core/quoted_text.h"
 #include "trig/angle_text.h"
 
 namespace quorvex::trig {
@@ -79,8 +80,8 @@ double AngleOf(const std::string& text) {
         try {
             angle = NumberFromText(DmsToDegrees(text));
         } catch (const CalcError&) {
-            throw CalcError("\"" + text +
-                            "\" is not an angle. Enter degrees, minutes and seconds separated "
+            throw CalcError(QuotedText(text) +
+                            " is not an angle. Enter degrees, minutes and seconds separated "
                             "by blanks, or decimal degrees.");
         }
     }

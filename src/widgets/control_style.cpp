@@ -1,5 +1,7 @@
 #include "widgets/control_style.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -59,6 +61,15 @@ void SetGridRowHeight(QTableView* grid, int twips) {
     rows->setDefaultSectionSize(pixels);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setFixedHeight(pixels);
+}
+
+void FitHeadingRow(QTableView* grid, int twips) {
+    QHeaderView* headings = grid->horizontalHeader();
+    // The style's size for the headings leaves out the line drawn along the
+    // bottom of each section, inside it, which would touch the descenders.
+    constexpr int kBottomLine = 1;
+    headings->setFixedHeight(
+        std::max(TwipsToPixels(twips), headings->sizeHint().height() + kBottomLine));
 }
 
 void StylePanel(QGroupBox* panel, const QString& name) {

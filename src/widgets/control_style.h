@@ -39,6 +39,11 @@ void SetTextColour(QWidget* control, const QColor& colour);
 // numbers at its left.
 void SetGridRowHeight(QTableView* grid, int twips);
 
+// Makes the grid's heading row at least `twips` high and as high as its
+// headings need in their font, so descenders ("Payment") are not clipped. Run
+// once the grid has its model and font.
+void FitHeadingRow(QTableView* grid, int twips);
+
 // A working panel of a window: named, the light grey face and a dark blue caption.
 void StylePanel(QGroupBox* panel, const QString& name);
 

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AmountCase{"no grouping", 1234567.891, "1234567.89"},
                       AmountCase{"below one", 0.5, "0.50"}, AmountCase{"negative", -12.5, "-12.50"},
                       AmountCase{"exact half up", 0.125, "0.13"},
-                      AmountCase{"stored below half", 1.005, "1.00"},
+                      AmountCase{"stored below half", 1.005, "1.01"},
                       AmountCase{"large", 1e20, "100000000000000000000.00"}),
     NameFromCase());
 

@@ -211,6 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"overpayment stays in the table view",
                      MakeLoan("1/31/1997", "1000", "12", "12", "100"),
                      {1997, 1, 1, 100000, {{12, 12, 10000}}}},
+        // Row 29: 1,907,071.28 x 0.0625 is 119,191.955, a half that rounds up;
+        // a balance held as 1907071.2799999998 rounded it down.
+        ScheduleCase{"half-cent interest on an exact balance",
+                     MakeLoan("6/9/2035", "1907151.07", "25", "191", "119198.06", Quarterly),
+                     {2035, 6, 3, 190715107, {{191, 25, 11919806}}}},
         ScheduleCase{"overpayment folded for print",
                      MakeLoan("1/31/1997", "1000", "12", "12", "100"),
                      {1997, 1, 1, 100000, {{12, 12, 10000}}, false, true}}),

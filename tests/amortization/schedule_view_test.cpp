@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QTableView>
 
 #include "amortization/ui/schedule_table_model.h"
 #include "amortization_window_fixture.h"
+#include "widgets/twips.h"
 
 namespace quorvex::testing {
 namespace {
@@ -134,10 +137,11 @@ TEST_F(ScheduleViewTest, AnErrorWhileGeneratingKeepsTheLinesBeforeIt) {
     EXPECT_EQ(Line(11)[0], "12");
 }
 
-TEST_F(ScheduleViewTest, ABalanceBeyondTheNumberRangeKeepsTheLinesBeforeIt) {
+TEST_F(ScheduleViewTest, ABalanceBeyondTheMoneyRangeKeepsTheLinesBeforeIt) {
     // At 1,200 % a year the balance doubles every month: the fifth balance
-    // passes the largest number, and the fifth line is never shown.
-    FillLoan("1/31/1997", "1e307", "1200", "12", "1");
+    // passes the largest amount of money (about 922 trillion), and the fifth
+    // line is never shown.
+    FillLoan("1/31/1997", "5e13", "1200", "12", "1");
     View();
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].text, "Overflow.");
@@ -145,6 +149,33 @@ TEST_F(ScheduleViewTest, ABalanceBeyondTheNumberRangeKeepsTheLinesBeforeIt) {
     ASSERT_EQ(LineCount(), 4);
     EXPECT_EQ(Line(3)[0], "4");
     EXPECT_FALSE(Line(3)[5].isEmpty());
+}
+
+// The heading rows of the table view and of the subsequent-terms grid are as
+// high as their font needs, so "Payment" and "Principal" keep their
+// descenders; the lines below keep their height.
+TEST_F(ScheduleViewTest, HeadingRowsFitTheirFont) {
+    FillYearLoan();
+    View();
+    ASSERT_FALSE(tableView.isNull());
+    for (QTableView* table : {tableView->scheduleTable(), window->termsTable()}) {
+        SCOPED_TRACE(table->objectName().toStdString());
+        QHeaderView* headings = table->horizontalHeader();
+        // The font's whole height, descenders included, with the style's
+        // margins and the section's bottom line.
+        EXPECT_GE(headings->height(), headings->sizeHint().height() + 1);
+        EXPECT_GT(headings->height(), QFontMetrics(headings->font()).height());
+        EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), TwipsToPixels(240));
+        // The subsequent terms' six rows still show whole.
+        if (table == window->termsTable()) {
+            EXPECT_LE(headings->height() + 6 * TwipsToPixels(240) + 2 * table->frameWidth(),
+                      table->height());
+        }
+        if (qEnvironmentVariableIsSet("QUORVEX_GRAB_HEADINGS")) {
+            table->window()->grab().save(qEnvironmentVariable("QUORVEX_GRAB_HEADINGS") + "/" +
+                                         table->window()->objectName() + ".png");
+        }
+    }
 }
 
 TEST_F(ScheduleViewTest, AClickHighlightsTheWholeLine) {

@@ -183,6 +183,38 @@ TEST_F(WorksheetFileMenuTest, AFileThatCannotBeReadIsReportedAndTheGridStays) {
     EXPECT_FALSE(Sheet().analysisButton(Analysis::Npv)->isEnabled());
 }
 
+// A copy of a program, or a file of bare numbers, is no worksheet: the
+// message names the file and the reason, and the grid keeps what it held.
+TEST_F(WorksheetFileMenuTest, AFileThatIsNoWorksheetIsRefusedAndTheGridStays) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"program",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
+         "It holds NUL bytes, so it is no worksheet"},
+        {"numbers", "1\n2\n3\n", "No line of it holds a TAB, so it is no worksheet"},
+    };
+    SetRow(1, QStringLiteral("12.00"), QStringLiteral("2"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.messages.clear();
+        const std::string path = files / c.name;
+        WriteFile(path, c.text);
+        OpenFile(path);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text.toStdString(),
+                  "The worksheet could not be read from " + path + ": " + c.reason + ".");
+        EXPECT_EQ(Cell(1, 0), QStringLiteral("12.00"));
+        EXPECT_EQ(Cell(1, 1), QStringLiteral("2"));
+        EXPECT_FALSE(Sheet().analysisButton(Analysis::Npv)->isEnabled());
+    }
+}
+
 TEST_F(WorksheetFileMenuTest, ASavedWorksheetReopensTheSame) {
     SetRow(1, {}, QStringLiteral("3"));
     SetRow(2, QStringLiteral("1,500.00"), QStringLiteral("1"));

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cashflow/worksheet_row_reading.h"
 #include "core/calc_error.h"
 #include "expect_calc_error.h"
 
@@ -90,6 +92,47 @@ TEST(FlowValues, RateOfMinus100PercentIsAnError) {
     EXPECT_THROW(NetPresentValue(sheet, -1.0), CalcError);
 }
 
+// Outflows and inflows of the largest amounts overflow only when the value
+// itself leaves the money range (about 922 trillion), not on the way to it.
+// At these sizes a double holds amounts to about a tenth of a cent before the
+// discounting, so the values are checked to ten cents.
+TEST(FlowValues, OverflowOnlyWhenTheValueDoesNotFit) {
+    struct Case {
+        const char* name;
+        std::vector<WorksheetRow> rows;
+        double rate;
+        std::optional<double> npv;  // none: overflow
+        std::optional<double> fv;
+    };
+    const Case cases[] = {
+        {"half a quadrillion out and in, 10 %",
+         {{"-5e14", ""}, {"5e14", ""}},
+         0.1,
+         -45454545454545.45,
+         -5e13},
+        {"the same at 0 %", {{"-5e14", ""}, {"5e14", ""}}, 0, 0.0, 0.0},
+        {"two large inflows, one outflow",
+         {{"5e14", ""}, {"5e14", ""}, {"-9e14", ""}},
+         0,
+         1e14,
+         1e14},
+        {"value beyond the range", {{"5e14", ""}, {"5e14", ""}}, 0, {}, {}},
+        {"outflows beyond the range", {{"-5e14", "2"}}, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Worksheet sheet = ReadWorksheet(c.rows);
+        if (c.npv) {
+            EXPECT_NEAR(NetPresentValue(sheet, c.rate).ToDouble(), *c.npv, 0.1);
+            EXPECT_NEAR(FutureValue(sheet, c.rate).ToDouble(), *c.fv, 0.1);
+        } else {
+            EXPECT_TRUE(
+                ThrowsCalcError([&] { return NetPresentValue(sheet, c.rate); }, "Overflow."));
+            EXPECT_TRUE(ThrowsCalcError([&] { return FutureValue(sheet, c.rate); }, "Overflow."));
+        }
+    }
+}
+
 TEST(UndiscountedTotal, SumsCountTimesAmount) {
     struct Case {
         std::vector<WorksheetRow> rows;
@@ -98,11 +141,12 @@ TEST(UndiscountedTotal, SumsCountTimesAmount) {
     const std::vector<Case> cases{
         {{{"-1000", ""}, {"300", "4"}}, "Undiscounted total = $200.00"},
         {{{"-1,000.00", ""}, {"(300.00)", "4"}}, "Undiscounted total = ($2,200.00)"},
-        // Counts are read from their leading figure and rounded halves to even.
-        {{{"100", "2.5"}, {"100", "3.5"}, {"100", "4 x"}, {"100", "0"}},
+        // A count of 0 with an amount is one period, as an empty one; a zero
+        // amount adds nothing however many periods it takes.
+        {{{"100", "2"}, {"100", "3"}, {"100", "4"}, {"100", "0"}, {"0", ""}},
          "Undiscounted total = $1,000.00"},
         // A row without an amount adds nothing, whatever its count.
-        {{{"100", ""}, {"", "3"}, {"", "1E999"}, {" ", ""}}, "Undiscounted total = $100.00"},
+        {{{"100", ""}, {"", "3"}, {"", "32767"}, {" ", ""}}, "Undiscounted total = $100.00"},
         {{}, "Undiscounted total = $0.00"},
     };
     for (const Case& c : cases) {
@@ -119,13 +163,16 @@ TEST(UndiscountedTotal, TakesAnyNumberOfRows) {
 TEST(UndiscountedTotal, Failures) {
     struct Case {
         std::vector<WorksheetRow> rows;
-        const char* message;
+        std::string message;
     };
     const std::vector<Case> cases{
         {{{"100", ""}, {"12abc", ""}}, "\"12abc\" is not a number."},
         {{{"900,000,000,000,000", "2"}}, "Overflow."},
         {{{"900,000,000,000,000", ""}, {"900,000,000,000,000", ""}}, "Overflow."},
-        {{{"100", "1E999"}}, "Overflow."},
+        // Only the total must fit: it may pass the range on the way.
+        {{{"900,000,000,000,000", "2"}, {"-900,000,000,000,000", "2"}, {"x", ""}},
+         "\"x\" is not a number."},
+        {{{"100", "1E999"}}, BadCountText("1E999", 0)},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(ThrowsCalcError([&] { UndiscountedTotal(c.rows); }, c.message));

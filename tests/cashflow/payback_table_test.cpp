@@ -1,5 +1,7 @@
 #include "cashflow/payback_table.h"
 
+#include "cashflow/worksheet_row_reading.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "cashflow/payback_csv.h"
+#include "cashflow/worksheet_row_reading.h"
 #include "core/calc_error.h"
 #include "csv_reader.h"
 #include "expect_calc_error.h"
@@ -50,9 +53,9 @@ TEST(Payback, PeriodsFollowTheCounts) {
          {{"-100", ""}, {"", "2"}, {"150", ""}},
          {{"0", "-100"}, {"1", "-100"}, {"2", "-100"}, {"3", "50"}}},
         {"count 0 with an amount is one period", {{"-100", "0"}}, {{"0", "-100"}}},
-        {"counts round halves to even",
-         {{"10", "2.5"}, {"10", "0.5"}},
-         {{"0", "10"}, {"1", "20"}, {"2", "30"}}},
+        {"zero amount is one period",
+         {{"-100", ""}, {"0", ""}, {"60", "2"}},
+         {{"0", "-100"}, {"1", "-100"}, {"2", "-40"}, {"3", "20"}}},
         {"no rows", {}, {}},
     };
     for (const Case& c : cases) {
@@ -89,15 +92,15 @@ TEST(Payback, ListsUpTo32767Periods) {
 TEST(Payback, Failures) {
     struct Case {
         std::vector<WorksheetRow> rows;
-        const char* message;
+        std::string message;
     };
     const char* tooMany = "The payback table cannot list more than 32,767 periods.";
     const std::vector<Case> cases{
         {{{"-1000", ""}, {"1", "32767"}}, tooMany},
         {{{"1", "20000"}, {"1", "20000"}}, tooMany},
-        {{{"", "40000"}}, tooMany},
-        {{{"1", "1E300"}}, tooMany},
-        {{{"1", "1E999"}}, tooMany},
+        {{{"", "40000"}}, BadCountText("40000", 0)},
+        {{{"1", "1E300"}}, BadCountText("1E300", 0)},
+        {{{"1", "1E999"}}, BadCountText("1E999", 0)},
         {std::vector<WorksheetRow>(40000, WorksheetRow{"1", ""}), tooMany},
         {{{"-1000", ""}, {"x", ""}}, "\"x\" is not a number."},
         {{{"1E20", ""}}, "Overflow."},

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "case_names.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
@@ -149,6 +152,64 @@ TEST(WorksheetFile, AFileThatCannotBeReadIsAFailureWithTheReason) {
     EXPECT_FALSE(ReadWorksheetFile(folder / "none.cal").ok);
     EXPECT_EQ(WorksheetReadFailureText("/tmp/none.cal", missing.error),
               "The worksheet could not be read from /tmp/none.cal: No such file or directory.");
+}
+
+// Files that are no worksheets are refused with the reason, and give no rows;
+// a well-formed file reads as before, however odd its texts.
+TEST(WorksheetFile, FilesThatAreNoWorksheetsAreRefused) {
+    std::string numbersPerLine;
+    for (int i = 0; i < 1000; ++i)
+        numbersPerLine += std::to_string(i) + "\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;  // nullptr: read
+    };
+    const Case cases[] = {
+        {"program binary",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\t",
+                     11),
+         "It holds NUL bytes, so it is no worksheet"},
+        {"NUL after a good line", std::string("1.00\t2\r\n\0", 9),
+         "It holds NUL bytes, so it is no worksheet"},
+        {"control bytes", "1.00\t2\r\n\x1b[2J\r\n",
+         "It holds bytes that are not text, so it is no worksheet"},
+        {"one number per line", numbersPerLine, "No line of it holds a TAB, so it is no worksheet"},
+        {"empty file", "", "No line of it holds a TAB, so it is no worksheet"},
+        {"saved example", "-1,000.00\t\r\n300.00\t4\r\n\r\n", nullptr},
+        {"line without TAB after a row", "1.00\t\r\n250.00\r\n", nullptr},
+        {"single-byte text above ASCII",
+         "\xa3"
+         "5.00\t\r\n",
+         nullptr},
+        {"just under the size limit", "1\t" + std::string(kMaxWorksheetFileBytes - 2, ' '),
+         nullptr},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(folder / "f.cal", c.text);
+        for (const std::optional<int> grid : {std::optional<int>(102), std::optional<int>()}) {
+            const WorksheetFileRead read = ReadWorksheetFile(folder / "f.cal", grid);
+            EXPECT_EQ(read.ok, c.reason == nullptr);
+            EXPECT_EQ(read.error, c.reason ? c.reason : "");
+            if (c.reason) {
+                EXPECT_TRUE(read.rows.empty());
+            }
+        }
+    }
+}
+
+// The reading stops a byte past 1 MB: an endless file ends at once.
+TEST(WorksheetFile, ReadsNoMoreThanAMegabyte) {
+    TempFolder folder;
+    WriteFile(folder / "big.cal", "1\t" + std::string(kMaxWorksheetFileBytes, ' '));
+    for (const std::string& path : {folder / "big.cal", std::string("/dev/zero")}) {
+        const WorksheetFileRead read = ReadWorksheetFile(path);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.error, "It is larger than 1 MB, so it is no worksheet");
+    }
 }
 
 TEST(WorksheetFile, AFailedSaveLeavesTheOldFile) {

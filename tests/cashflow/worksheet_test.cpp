@@ -8,6 +8,7 @@
 
 #include "cashflow/flow_values.h"
 #include "cashflow/payback_table.h"
+#include "cashflow/worksheet_row_reading.h"
 #include "core/calc_error.h"
 #include "expect_calc_error.h"
 
@@ -37,8 +38,8 @@ TEST(ReadWorksheet, NumbersPeriodsThroughTheCounts) {
     ExpectFlow(sheet, 2, 2, -250, 5);
     ExpectFlow(sheet, 3, 1, 1500, 7);
     ExpectFlow(sheet, 4, 0, 0, 0);
-    EXPECT_EQ(sheet.netTotal, Money(-1000 + 1200 - 500 + 1500));
-    EXPECT_EQ(sheet.grossTotal, Money(1000 + 1200 + 500 + 1500));
+    EXPECT_EQ(sheet.netTotal.Value(), Money(-1000 + 1200 - 500 + 1500));
+    EXPECT_EQ(sheet.grossTotal.Value(), Money(1000 + 1200 + 500 + 1500));
     EXPECT_EQ(sheet.lastRow, 3);
 }
 
@@ -72,20 +73,8 @@ TEST(ReadWorksheet, EmptyRowsAddNoPeriods) {
 TEST(ReadWorksheet, EmptyWorksheetHasNoLastRow) {
     const Worksheet sheet = ReadWorksheet(std::vector<WorksheetRow>(102));
     EXPECT_FALSE(sheet.lastRow.has_value());
-    EXPECT_EQ(sheet.netTotal, Currency());
+    EXPECT_EQ(sheet.netTotal.Value(), Currency());
     EXPECT_TRUE(sheet.writes.empty());
-}
-
-TEST(ReadWorksheet, FractionalCountsRoundThePeriodCounterHalvesToEven) {
-    // The counter after each row is rounded to a whole period; the row's first
-    // period is that counter less its count.
-    const std::vector<WorksheetRow> rows{{"100", "0.5"}, {"100", "1.5"}, {"100", "2"}};
-    const Worksheet sheet = ReadWorksheet(rows);
-
-    ExpectFlow(sheet, 0, 0.5, 100, -0.5);  // counter 0.5 -> 0
-    ExpectFlow(sheet, 1, 1.5, 100, 0.5);   // counter 1.5 -> 2
-    ExpectFlow(sheet, 2, 2, 100, 2);
-    EXPECT_EQ(sheet.netTotal, Money(400));
 }
 
 TEST(ReadWorksheet, HoldsUpTo104RowsAnd32767Periods) {
@@ -99,18 +88,17 @@ TEST(ReadWorksheet, HoldsUpTo104RowsAnd32767Periods) {
 TEST(ReadWorksheet, Failures) {
     struct Case {
         std::vector<WorksheetRow> rows;
-        const char* message;
+        std::string message;
     };
     const std::vector<Case> cases{
         {{{"-1000", ""}, {"abc", "2"}}, "\"abc\" is not a number."},
-        {{{"-1000", ""}, {"300", "4x"}}, "\"4x\" is not a number."},
+        {{{"-1000", ""}, {"300", "4x"}}, BadCountText("4x", 1)},
         {{{"-1000", ""}, {"-", ""}}, "\"-\" is not a number."},
         {{{"1", "32767"}, {"1", ""}}, "The worksheet has more than 32,767 periods."},
-        {{{"1", "32767.5"}}, "The worksheet has more than 32,767 periods."},
-        {{{"1", "99999999999"}}, "The worksheet has more than 32,767 periods."},
-        {{{"1", "1E300"}}, "Overflow."},
+        {{{"1", "32767.5"}}, BadCountText("32767.5", 0)},
+        {{{"1", "99999999999"}}, BadCountText("99999999999", 0)},
+        {{{"1", "1E300"}}, BadCountText("1E300", 0)},
         {{{"1E300", "1"}}, "Overflow."},
-        {{{"1,000,000,000,000", "1000"}}, "Overflow."},
         {std::vector<WorksheetRow>(105),
          "The worksheet has more than 104 rows, the most that IRR, NPV and FV can take."},
     };
@@ -129,21 +117,20 @@ TEST(RepeatCounts, BelowZeroAreRefusedByEveryAnalysis) {
             {"Total", [](auto rows) { UndiscountedTotal(rows); }},
             {"Payback", [](auto rows) { Payback(rows, 0.1, "Year"); }},
         };
-    const std::vector<std::vector<WorksheetRow>> worksheets{
-        {{"-1000", ""}, {"300", "-2"}, {"900", ""}},
-        {{"-1000", ""}, {"", "-3"}, {"1100", ""}},
-        {{"-1000", ""}, {"300", "-0.4"}},
-        {{"-1000", "-1"}, {"300", "4"}},
+    struct Case {
+        std::vector<WorksheetRow> rows;
+        std::string message;
+    };
+    const std::vector<Case> worksheets{
+        {{{"-1000", ""}, {"300", "-2"}, {"900", ""}}, BadCountText("-2", 1)},
+        {{{"-1000", ""}, {"", "-3"}, {"1100", ""}}, BadCountText("-3", 1)},
+        {{{"-1000", ""}, {"300", "-0.4"}}, BadCountText("-0.4", 1)},
+        {{{"-1000", "-1"}, {"300", "4"}}, BadCountText("-1", 0)},
     };
     for (const auto& [name, analysis] : analyses) {
-        for (const auto& rows : worksheets) {
-            SCOPED_TRACE(std::string(name) + ", count " + rows[1].count + rows[0].count);
-            try {
-                analysis(rows);
-                ADD_FAILURE() << "no error";
-            } catch (const CalcError& e) {
-                EXPECT_EQ(e.what(), kCountOutOfRangeText);
-            }
+        for (const Case& c : worksheets) {
+            SCOPED_TRACE(std::string(name) + ": " + c.message);
+            EXPECT_TRUE(ThrowsCalcError([&] { analysis(c.rows); }, c.message));
         }
     }
     // A count of minus zero is zero.

@@ -99,6 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"number with a percent sign",
                     Tvm({"solve", "pmt"}, {"--rate", "12%", "--pv", "1", "--periods", "3"}), 2,
                     "quorvex-calc tvm: --rate: \"12%\" is not a number."},
+        // A comma that groups no thousands is an error, not a grouping: 1,5
+        // was read as 15 %.
+        BadLineCase{"decimal comma",
+                    Tvm({"solve", "pmt"}, {"--rate", "1,5", "--pv", "1000", "--periods", "12"}), 2,
+                    "quorvex-calc tvm: --rate: \"1,5\" is not a number; group digits by "
+                    "thousands (1,000.50) or write no commas."},
+        BadLineCase{"groups of two", Loan({"--first", "1/1/2027", "--payment", "1,00,000"}), 2,
+                    "quorvex-calc schedule: --payment: \"1,00,000\" is not a number; group "
+                    "digits by thousands (1,000.50) or write no commas."},
+        // Quoted input is cut to 60 characters and shows control bytes and
+        // bytes that are no text escaped.
+        BadLineCase{"a long argument",
+                    {"days", std::string(131071, '1'), "5"},
+                    2,
+                    "quorvex-calc days: \"" + std::string(60, '1') + "...\" is not a date."},
+        BadLineCase{"control and binary bytes",
+                    {"days", "\x01\xff\x1b[2J", "5"},
+                    2,
+                    "quorvex-calc days: \"\\x01\\xFF\\x1B[2J\" is not a date."},
+        BadLineCase{"binary command",
+                    {std::string("a\0b", 3)},
+                    2,
+                    "quorvex-calc: \"a\\x00b\" is not a command; see quorvex-calc --help."},
         BadLineCase{"empty number", Tvm({"solve", "pmt"}, {"--rate=", "--pv", "1"}), 2,
                     "quorvex-calc tvm: --rate: An empty text is not a number."},
         BadLineCase{"amount below zero",
@@ -179,6 +202,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "--first", "1/1/2027"},
                     1,
                     "quorvex-calc schedule: The payment cannot be computed from these figures."},
+        // The window's solver says so too; a table that only grows is no
+        // schedule.
+        BadLineCase{"payment that never reduces the balance",
+                    Loan({"--first", "1/1/2027", "--payment", "0.001"}), 1,
+                    "quorvex-calc schedule: The loan is never paid off."},
+        BadLineCase{"payment that only pays the interest",
+                    Loan({"--first", "1/1/2027", "--payment", "10"}), 1,
+                    "quorvex-calc schedule: The loan is never paid off."},
+        BadLineCase{"endless worksheet file",
+                    {"total", "/dev/zero"},
+                    1,
+                    "quorvex-calc total: The worksheet could not be read from /dev/zero: It is "
+                    "larger than 1 MB, so it is no worksheet."},
         BadLineCase{"schedule too long",
                     {"schedule", "--principal", "1000", "--rate", "12", "--payments", "200000",
                      "--first", "1/1/2027"},
@@ -193,6 +229,49 @@ TEST(WorksheetFileCommand, AMissingFileIsNamedWithTheReason) {
     EXPECT_EQ(result.status, kFailureStatus);
     EXPECT_EQ(result.error, "quorvex-calc irr: The worksheet could not be read from " +
                                 (folder / "none.cal") + ": No such file or directory.");
+}
+
+// A copy of a program and a file of one number a line are no worksheets: they
+// read as an empty worksheet, or one count cell, and a total of $0.00 before.
+TEST(WorksheetFileCommand, AFileThatIsNoWorksheetIsRefused) {
+    TempFolder folder;
+    std::string numbers;
+    for (int i = 1; i <= 1000; ++i)
+        numbers += std::to_string(i) + "\n";
+    testing::WriteFile(folder / "numbers.cal", numbers);
+    // The first 64 KB of this test program: a whole one may pass 1 MB.
+    testing::WriteFile(folder / "program.cal",
+                       testing::FileText("/proc/self/exe").substr(0, 65536));
+    const std::pair<std::string, std::string> files[] = {
+        {"numbers.cal", "No line of it holds a TAB, so it is no worksheet"},
+        {"program.cal", "It holds NUL bytes, so it is no worksheet"},
+    };
+    for (const auto& [name, reason] : files) {
+        for (const Args& args :
+             {Args{"total", folder / name}, Args{"npv", folder / name, "--rate", "10"}}) {
+            const CommandResult result = RunCalculator(args);
+            EXPECT_EQ(result.status, kFailureStatus);
+            EXPECT_EQ(result.output, "");
+            EXPECT_EQ(result.error, "quorvex-calc " + args[0] +
+                                        ": The worksheet could not be read from " +
+                                        (folder / name) + ": " + reason + ".");
+        }
+    }
+}
+
+// A cell of bytes that are no text, and a long one, are quoted escaped and cut
+// short: nothing raw reaches the terminal.
+TEST(WorksheetFileCommand, CellsAreQuotedEscapedAndCutShort) {
+    const std::pair<std::string, std::string> cells[] = {
+        {"\xff\xfe", "\"\\xFF\\xFE\" is not a number."},
+        {std::string(5000, '7') + "x", "\"" + std::string(60, '7') + "...\" is not a number."},
+    };
+    for (const auto& [cell, message] : cells) {
+        const WithWorksheetFile file({{"-100", ""}, {cell, ""}});
+        const CommandResult result = RunCalculator(file.With({"total", "FILE"}));
+        EXPECT_EQ(result.status, kFailureStatus);
+        EXPECT_EQ(result.error, "quorvex-calc total: " + message);
+    }
 }
 
 TEST(WorksheetFileCommand, IrrNeedsFlowsOfBothSigns) {

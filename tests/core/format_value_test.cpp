@@ -47,20 +47,24 @@ TEST(FormatValue, NamedPatterns) {
     }
 }
 
-// Halves away from zero on the value as stored: 0.125 is held exactly, 1.005
-// just below, 999.995 just above, 5.255 just below, 0.0115 just below.
+// Halves away from zero on the value's 15 significant digits: 0.125 is held
+// exactly, 1.005 just below, 999.995 just above, 5.255 just below, 0.0115 just
+// below, and each is the half its digits say.
 TEST(FormatValue, RoundsTheStoredValueHalfAwayFromZero) {
     const FormatCase cases[] = {
         {0.125, "Standard", "0.13"},
         {-0.125, "Standard", "-0.13"},
-        {1.005, "Standard", "1.00"},
+        {1.005, "Standard", "1.01"},
+        {1000.005, "Currency", "$1,000.01"},
+        {-1000.005, "Currency", "($1,000.01)"},
+        {1000.0049999, "Currency", "$1,000.00"},
         {999.995, "Standard", "1,000.00"},
         {-999.995, "Currency", "($1,000.00)"},
-        {5.255, "0.0#", "5.25"},
+        {5.255, "0.0#", "5.26"},
         {2.5, "###0", "3"},
         {-2.5, "###0", "-3"},
         {3.125, "####%", "313%"},
-        {0.0115, "0.0%", "1.1%"},
+        {0.0115, "0.0%", "1.2%"},
         {0.00125, "Percent", "0.13%"},
         // A negative value that rounds to zero shows no minus.
         {-0.001, "Standard", "0.00"},
@@ -183,9 +187,10 @@ TEST(FormatValue, MoneyRoundsItsExactAmount) {
                      " ten-thousandths");
         EXPECT_EQ(FormatValue(c.value, c.pattern), c.expected);
     }
-    // The same amounts as doubles round as the binary values they are.
-    EXPECT_EQ(FormatValue(1.005, "Currency"), "$1.00");
-    EXPECT_EQ(FormatValue(2.675, "Currency"), "$2.67");
+    // The same amounts as doubles round on their 15 significant digits, so
+    // alike.
+    EXPECT_EQ(FormatValue(1.005, "Currency"), "$1.01");
+    EXPECT_EQ(FormatValue(2.675, "Currency"), "$2.68");
     EXPECT_THROW(FormatValue(Money(1), "Fixed"), CalcError);
 }
 

@@ -101,7 +101,25 @@ TEST(NumberFromText, ExplainsTheFailure) {
     // A pasted page is quoted only in part.
     const std::string page(10000, 'x');
     EXPECT_TRUE(ThrowsCalcError([&] { return NumberFromText(page); },
-                                "\"" + std::string(40, 'x') + "...\" is not a number."));
+                                "\"" + std::string(60, 'x') + "...\" is not a number."));
+}
+
+// Grouping commas stand between groups of three digits, the first group of
+// one to three; "1,5" and "12,34" have none.
+TEST(HasThousandsGroups, OnlyGroupsOfThree) {
+    struct Case {
+        const char* text;
+        bool grouped;
+    };
+    const Case cases[] = {
+        {"1,000.50", true}, {"12,345,678", true}, {"$1,200", true}, {"(1,234.56)", true},
+        {"1500", true},     {"", true},           {"1,5", false},   {"12,34", false},
+        {"1,0000", false},  {"1234,567", false},  {",500", false},  {"1,,000", false},
+        {"1,000,", false},  {"1,000,00", false},  {"-1,5", false},  {"1e3,000", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HasThousandsGroups(c.text), c.grouped) << c.text;
+    }
 }
 
 TEST(LeadingValue, ReadsTheLeadingFigure) {

@@ -183,6 +183,21 @@ TEST(SafeFile, ReadsWholeFilesAndTellsMissingFromUnreadable) {
     EXPECT_EQ(aFolder.error, "Is a directory");
 }
 
+// A limit bounds what is read: an endless file ends the read just past it.
+TEST(SafeFile, ReadsNoFurtherThanTheLimit) {
+    TempFolder folder;
+    WriteFile(folder / "f", std::string(100, 'x'));
+    EXPECT_EQ(ReadWholeFile(folder / "f", 100).text, std::string(100, 'x'));
+    const FileContents over = ReadWholeFile(folder / "f", 99);
+    EXPECT_FALSE(over.ok);
+    EXPECT_TRUE(over.tooLarge);
+    EXPECT_EQ(over.text, "");
+
+    const FileContents endless = ReadWholeFile("/dev/zero", 1 << 20);
+    EXPECT_FALSE(endless.ok);
+    EXPECT_TRUE(endless.tooLarge);
+}
+
 TEST(SafeFile, MakesMissingFolders) {
     TempFolder folder;
     EXPECT_TRUE(MakeFolders(folder / "a/b/c").ok);

@@ -137,23 +137,59 @@ TEST_F(TrigWindowTest, ValueBoxesTakeOnlyNumberKeysAndEnterMovesOn) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(TrigWindowTest, ConversionBoxIgnoresTypingButCopies) {
+// Typing into the conversion box changes nothing, but the Edit menu has no
+// exception for it: Cut with a selection, Paste with text on the clipboard,
+// and Undo after either, as for the value boxes.
+TEST_F(TrigWindowTest, ConversionBoxIgnoresTypingButTakesTheEditCommands) {
     Type(window->angle1Field(), QStringLiteral("30"));
     Calculate();  // too few parts, but the conversion is shown
     const QString shown = Conversion();
     Type(window->conversionBox(), QStringLiteral("abc"));
     QTest::keyClick(window->conversionBox(), Qt::Key_Backspace);
+    QTest::keyClick(window->conversionBox(), Qt::Key_Delete);
     EXPECT_EQ(Conversion(), shown);
 
-    QTest::keyClick(window->conversionBox(), Qt::Key_A, Qt::ControlModifier);
-    platform.clipboard = QStringLiteral("7");
-    OpenEditMenu();
-    EXPECT_FALSE(Edit().undo->isEnabled());
-    EXPECT_FALSE(Edit().cut->isEnabled());
-    EXPECT_FALSE(Edit().paste->isEnabled());
+    struct Case {
+        const char* clipboard;
+        bool selectAll;
+        bool cut;
+        bool paste;
+    };
+    const Case cases[] = {
+        {"7", true, true, true},
+        {"7", false, false, true},
+        {"", true, true, false},
+        {"", false, false, false},
+    };
+    for (const Case& c : cases) {
+        window->conversionBox()->moveCursor(QTextCursor::Start);
+        if (c.selectAll)
+            QTest::keyClick(window->conversionBox(), Qt::Key_A, Qt::ControlModifier);
+        platform.clipboard = QString::fromLatin1(c.clipboard);
+        OpenEditMenu();
+        EXPECT_EQ(Edit().cut->isEnabled(), c.cut) << c.clipboard << c.selectAll;
+        EXPECT_EQ(Edit().copy->isEnabled(), c.selectAll);
+        EXPECT_EQ(Edit().paste->isEnabled(), c.paste) << c.clipboard << c.selectAll;
+        EXPECT_FALSE(Edit().undo->isEnabled());
+    }
+
     // Its two lines reach the clipboard with CR LF between them.
+    QTest::keyClick(window->conversionBox(), Qt::Key_A, Qt::ControlModifier);
     RunEditItem(Edit().copy);
     EXPECT_EQ(platform.clipboard, "Angle A = 30  0  0\tRadians = 0.523599\r\n\t");
+
+    RunEditItem(Edit().cut);
+    EXPECT_EQ(Conversion(), "");
+    platform.clipboard = QStringLiteral("pasted");
+    RunEditItem(Edit().paste);
+    EXPECT_EQ(Conversion(), "pasted");
+    OpenEditMenu();
+    EXPECT_TRUE(Edit().undo->isEnabled());
+    RunEditItem(Edit().undo);
+    EXPECT_EQ(Conversion(), "");
+    // Typing stays swallowed after the edits.
+    Type(window->conversionBox(), QStringLiteral("x"));
+    EXPECT_EQ(Conversion(), "");
 }
 
 TEST_F(TrigWindowTest, PasteReplacesTheWholeBoxAndUndoes) {

@@ -77,6 +77,37 @@ TEST(TvmSolver, WritesResultLines) {
     }
 }
 
+// A computed half cent is a half: 2,000.01 over two periods at 0 % is
+// 1,000.005 a period, held just below, and shows 1,000.01 as the money 2.675
+// shows 2.68. Of 2,000 such ties most went down or up by the binary double.
+TEST(TvmSolver, ComputedHalfCentsRoundAwayFromZero) {
+    using enum SolveFor;
+    struct Case {
+        Fields fields;
+        SolveFor target;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"0", "2000.01", "", "2", ""}, Payment, "Payment per Month = $1,000.01"},
+        {{"0", "2000.03", "", "2", ""}, Payment, "Payment per Month = $1,000.02"},
+        {{"0", "0.03", "", "2", ""}, Payment, "Payment per Month = $0.02"},
+        {{"0", "", "", "2", "1000.005"}, FutureValue, "Future value = $2,000.01"},
+        {{"0", "2000.02", "", "2", ""}, Payment, "Payment per Month = $1,000.01"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SolveFields(c.fields, c.target).line, c.expected);
+    }
+    // Every tie of cents at 0 % goes up: n.nn5 for n.nn from 0.00 to 19.99.
+    for (int cents = 0; cents < 2000; ++cents) {
+        const std::string pv = std::to_string(cents * 2 + 1) + "e-2";
+        const std::string expected =
+            FormatValue(Currency::FromUnits(cents * 100 + 100), "Currency");
+        ASSERT_EQ(SolveFields({"0", pv.c_str(), "", "2", ""}, Payment).line,
+                  "Payment per Month = " + expected)
+            << pv;
+    }
+}
+
 TEST(TvmSolver, RateNeedsWholePeriods) {
     const SolveResult result = SolveFields({"", "10000", "", "12.5", "888.49"}, SolveFor::Rate);
     EXPECT_TRUE(result.fractionsOfPeriods);

@@ -227,6 +227,7 @@ void AmortizationWindow::buildSubsequentTerms() {
     termsTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     termsTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     termsTable_->setFont(SansFont(8.25, false));
+    FitHeadingRow(termsTable_, 240);
     termsTable_->horizontalHeader()->setHighlightSections(false);
     SetBackground(termsTable_, kWhite);
     for (int column = 0; column < SubsequentTermsModel::kColumns; ++column)

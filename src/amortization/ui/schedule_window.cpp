@@ -83,9 +83,9 @@ void ScheduleWindow::buildTable() {
     QHeaderView* headings = table_->horizontalHeader();
     headings->setSectionResizeMode(QHeaderView::Fixed);
     headings->setHighlightSections(false);
-    headings->setFixedHeight(TwipsToPixels(240));
     for (int column = 0; column < ScheduleTableModel::kColumns; ++column)
         table_->setColumnWidth(column, TwipsToPixels(kColumnTwips[std::size_t(column)]));
+    FitHeadingRow(table_, 240);
 
     connect(model_, &QAbstractItemModel::modelReset, this, &ScheduleWindow::fitNumberColumn);
     // A click highlights the whole payment line.

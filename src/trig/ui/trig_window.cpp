@@ -148,9 +148,10 @@ void TrigWindow::buildConversionBox(QWidget* inside) {
     NameControl(conversionBox_, QStringLiteral("Convbox"));
     conversionBox_->setAccessibleName(QStringLiteral("Conversions"));
     PlaceTwips(conversionBox_, 120, 4830, 7020, 690);
-    // Shows results only: typing changes nothing, selecting and copying work.
+    // Typing changes nothing; the Edit menu's commands work on it as on every
+    // other box of the window (cut, paste and undo included), which edit the
+    // text from the program's side.
     conversionBox_->setReadOnly(true);
-    SetEditTag(conversionBox_, EditTag::CopyOnly);
     conversionBox_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                             Qt::TextSelectableByKeyboard);
     conversionBox_->setTabChangesFocus(true);
