@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/quoted_text.h"
+#include "core/small_file.h"
 
 namespace quorvex::cashflow {
 
@@ -101,7 +102,8 @@ std::optional<std::string> NotWorksheetReason(std::string_view text) {
 }
 
 WorksheetFileRead ReadWorksheetFile(const std::string& path, std::optional<int> gridRows) {
-    const FileContents contents = ReadWholeFile(path, kMaxWorksheetFileBytes);
+    // A pipe or a device (/dev/zero) is refused unread, so opening never waits.
+    const FileContents contents = ReadSmallFile(path, kMaxWorksheetFileBytes);
     if (contents.tooLarge) {
         return {false, "It is larger than 1 MB, so it is no worksheet", {}};
     }

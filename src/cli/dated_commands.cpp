@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "core/calc_error.h"
+#include "core/quoted_text.h"
 #include "core/safe_file.h"
 #include "dated/dated_analysis.h"
 #include "dated/dated_csv.h"
@@ -51,9 +52,9 @@ std::vector<dated::DatedRow> ReadRows(const Arguments& line) {
     const std::optional<int> dateColumn = ColumnOption(line, kDateColumnOption);
     const std::optional<int> amountColumn = ColumnOption(line, kAmountColumnOption);
     const std::string& path = line.Positionals()[0];
-    const FileContents file = ReadWholeFile(path);
+    const FileContents file = dated::ReadDatedCsvFile(path);
     if (!file.ok || !file.found)
-        throw Failure("The dated flows could not be read from " + path + ": " +
+        throw Failure("The dated flows could not be read from " + ShownPath(path) + ": " +
                       (file.found ? file.error : std::string("No such file or directory")) + ".");
     std::optional<dated::CsvColumns> columns;
     if (dateColumn || amountColumn) {
@@ -63,7 +64,7 @@ std::vector<dated::DatedRow> ReadRows(const Arguments& line) {
     }
     const dated::CsvImport read = dated::ReadDatedCsv(file.text, columns);
     if (!read.ok())
-        throw Failure(path + ": " + read.problem);
+        throw Failure(ShownPath(path) + ": " + read.problem);
     return read.rows;
 }
 

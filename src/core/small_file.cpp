@@ -19,6 +19,17 @@ FileContents Failed(std::string reason) {
     return contents;
 }
 
+FileContents TooLarge(std::size_t limit) {
+    constexpr std::size_t kKilobyte = 1024;
+    constexpr std::size_t kMegabyte = kKilobyte * kKilobyte;
+    FileContents contents =
+        Failed("the file is larger than " + (limit % kMegabyte == 0
+                                                 ? std::to_string(limit / kMegabyte) + " MB"
+                                                 : std::to_string(limit / kKilobyte) + " KB"));
+    contents.tooLarge = true;
+    return contents;
+}
+
 class OpenFile {
 public:
     explicit OpenFile(int fd) : fd_(fd) {}
@@ -51,9 +62,8 @@ FileContents ReadSmallFile(const std::string& path, std::size_t limit) {
         return Failed(std::generic_category().message(EISDIR));
     if (!S_ISREG(info.st_mode))
         return Failed("it is not a plain file");
-    const std::string tooLarge = "the file is larger than " + std::to_string(limit / 1024) + " KB";
     if (static_cast<unsigned long long>(info.st_size) > limit)
-        return Failed(tooLarge);
+        return TooLarge(limit);
 
     FileContents contents;
     contents.found = true;
@@ -73,7 +83,7 @@ FileContents ReadSmallFile(const std::string& path, std::size_t limit) {
         have += static_cast<std::size_t>(got);
     }
     if (have > limit)
-        return Failed(tooLarge);
+        return TooLarge(limit);
     contents.text.resize(have);
     return contents;
 }

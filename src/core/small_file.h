@@ -13,8 +13,9 @@ namespace quorvex {
 
 // The whole file when it is a regular file of at most `limit` bytes. A missing
 // file comes back with found false, as from ReadWholeFile; a larger file, or a
-// file that grows past the limit while it is read, fails with the reason "the
-// file is larger than <limit / 1024> KB" (the limit is a whole number of KB).
+// file that grows past the limit while it is read, fails with tooLarge and the
+// reason "the file is larger than 64 KB" (in MB for a whole number of MB; the
+// limit is a whole number of KB).
 FileContents ReadSmallFile(const std::string& path, std::size_t limit);
 
 }  // namespace quorvex

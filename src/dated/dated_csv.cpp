@@ -6,6 +6,7 @@
 #include "core/csv.h"
 #include "core/dates.h"
 #include "core/number_text.h"
+#include "core/small_file.h"
 #include "core/text_trim.h"
 
 namespace quorvex::dated {
@@ -194,6 +195,10 @@ CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns)
         result.flows.clear();
     }
     return result;
+}
+
+FileContents ReadDatedCsvFile(const std::string& path) {
+    return ReadSmallFile(path, kMaxDatedCsvBytes);
 }
 
 std::string DatedCsvText(const std::vector<DatedFlow>& flows) {

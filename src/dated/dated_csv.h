@@ -78,6 +78,14 @@ struct CsvImport {
 // columns GuessColumns finds.
 CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns = std::nullopt);
 
+// The largest file of dated flows read: far past any statement of years of
+// daily movements (a million rows is about 30 MB), and a bound on the memory
+// a wrong file (a disk image, /dev/zero) can take.
+inline constexpr std::size_t kMaxDatedCsvBytes = 64 * 1024 * 1024;
+
+// The whole file chosen, read through ReadSmallFile with the bound above.
+FileContents ReadDatedCsvFile(const std::string& path);
+
 // The file's text for the flows, in the order given.
 std::string DatedCsvText(const std::vector<DatedFlow>& flows);
 

@@ -7,6 +7,7 @@
 #include "core/calc_error.h"
 #include "core/format_value.h"
 #include "core/number_text.h"
+#include "core/quoted_text.h"
 #include "core/text_trim.h"
 
 namespace quorvex::dated {
@@ -25,15 +26,15 @@ std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<Dated
     try {
         read.date = CalendarDay(DateFromText(date));
     } catch (const CalcError&) {
-        return "\"" + std::string(date) + "\" is not a date.";
+        return QuotedText(date) + " is not a date.";
     }
     try {
         read.amount = Currency::FromDouble(NumberFromText(amount));
     } catch (const CalcError& error) {
         // "Overflow." for an amount past the money range, else "is not a number".
         return std::string(error.what()) == "Overflow."
-                   ? "\"" + std::string(amount) + "\" is too large an amount."
-                   : "\"" + std::string(amount) + "\" is not a number.";
+                   ? QuotedText(amount) + " is too large an amount."
+                   : QuotedText(amount) + " is not a number.";
     }
     flow = read;
     return std::nullopt;

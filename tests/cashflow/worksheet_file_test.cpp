@@ -1,6 +1,7 @@
 #include "cashflow/worksheet_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -201,14 +202,19 @@ TEST(WorksheetFile, FilesThatAreNoWorksheetsAreRefused) {
     }
 }
 
-// The reading stops a byte past 1 MB: an endless file ends at once.
-TEST(WorksheetFile, ReadsNoMoreThanAMegabyte) {
+// A file past 1 MB is refused unread, and so is a device or a pipe, which
+// could never end or keep the reading waiting.
+TEST(WorksheetFile, ReadsNoMoreThanAMegabyteOfAPlainFile) {
     TempFolder folder;
     WriteFile(folder / "big.cal", "1\t" + std::string(kMaxWorksheetFileBytes, ' '));
-    for (const std::string& path : {folder / "big.cal", std::string("/dev/zero")}) {
+    EXPECT_EQ(ReadWorksheetFile(folder / "big.cal").error,
+              "It is larger than 1 MB, so it is no worksheet");
+    const std::string pipe = folder / "pipe.cal";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), pipe}) {
         const WorksheetFileRead read = ReadWorksheetFile(path);
         EXPECT_FALSE(read.ok);
-        EXPECT_EQ(read.error, "It is larger than 1 MB, so it is no worksheet");
+        EXPECT_EQ(read.error, "it is not a plain file");
     }
 }
 

@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"endless worksheet file",
                     {"total", "/dev/zero"},
                     1,
-                    "quorvex-calc total: The worksheet could not be read from /dev/zero: It is "
-                    "larger than 1 MB, so it is no worksheet."},
+                    "quorvex-calc total: The worksheet could not be read from /dev/zero: it is "
+                    "not a plain file."},
         BadLineCase{"schedule too long",
                     {"schedule", "--principal", "1000", "--rate", "12", "--payments", "200000",
                      "--first", "1/1/2027"},

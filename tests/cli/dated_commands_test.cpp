@@ -72,6 +72,11 @@ TEST_F(DatedCommand, FailuresNameTheLineOrTheReason) {
          "quorvex-calc xirr: The dated flows could not be read from " + (folder / "none.csv") +
              ": No such file or directory."},
         {{"xirr"}, kUsageStatus, "quorvex-calc xirr: Name the CSV file to read."},
+        // A device is refused unread rather than read without end.
+        {{"xirr", "/dev/zero"},
+         kFailureStatus,
+         "quorvex-calc xirr: The dated flows could not be read from /dev/zero: it is not a plain "
+         "file."},
         {{"xnpv", savings},
          kUsageStatus,
          "quorvex-calc xnpv: --rate is needed: the annual rate to discount at."},

@@ -90,7 +90,7 @@ std::optional<std::pair<QString, std::string>> DatedWindow::chooseAndReadFile() 
     if (!chosen)
         return std::nullopt;
     folder_ = QFileInfo(*chosen).absolutePath();
-    const FileContents file = ReadWholeFile(chosen->toStdString());
+    const FileContents file = dated::ReadDatedCsvFile(chosen->toStdString());
     if (!file.ok || !file.found) {
         showProblem(QStringLiteral("The rows could not be read from %1: %2.")
                         .arg(*chosen, file.found ? FromStd(file.error)
