@@ -84,6 +84,11 @@ TEST_F(SideWindowsTest, DatedCashFlowsOpensOnceAndComesToTheFront) {
     ASSERT_EQ(Open<DatedWindow>(), open);
     EXPECT_FALSE(open.front()->isMinimized());
     EXPECT_EQ(open.front()->rateField()->text(), "8");
+    // F1 there opens its own topic, not the program-wide F1's (two shortcuts
+    // on one key would cancel each other out).
+    QTest::keyClick(open.front()->rateField(), Qt::Key_F1);
+    ASSERT_FALSE(platform.helpShown.empty());
+    EXPECT_EQ(platform.helpShown.back().second, "dated");
     open.front()->close();
     EXPECT_TRUE(Open<DatedWindow>().isEmpty());
 }

@@ -213,14 +213,18 @@ TEST_F(DatedWindowTest, EveryControlIsNamedAndEveryItemHasKeys) {
         }
     }
     const auto& m = window->menus();
-    for (QAction* item :
-         {m.open, m.import, m.saveAs, m.print, m.close, m.pasteRows, m.clearAll, m.onlineHelp}) {
+    for (QAction* item : {m.open, m.import, m.saveAs, m.print, m.close, m.pasteRows, m.clearAll}) {
         EXPECT_TRUE(item->text().contains(QLatin1Char('&'))) << item->text().toStdString();
         EXPECT_FALSE(item->shortcut().isEmpty()) << item->text().toStdString();
     }
+    // Online Help has its access key; F1 is the window's key filter's, as in
+    // every side window, and opens the same topic.
+    EXPECT_TRUE(m.onlineHelp->text().contains(QLatin1Char('&')));
     m.onlineHelp->trigger();
-    ASSERT_EQ(platform.helpShown.size(), 1u);
+    QTest::keyClick(window->rateField(), Qt::Key_F1);
+    ASSERT_EQ(platform.helpShown.size(), 2u);
     EXPECT_EQ(platform.helpShown[0].second, "dated");
+    EXPECT_EQ(platform.helpShown[1].second, "dated");
 }
 
 TEST(CsvImportDialog, PreviewsTheFileAndChecksTheColumnsChosen) {

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <clocale>
@@ -169,6 +171,18 @@ public:
     void CheckInvariants() {
         CheckTape();
         CheckResultBoxes();
+    }
+
+    // A dialog a window opens itself rather than through the platform (the
+    // import dialog of dated flows) runs an event loop of its own, which no
+    // step would ever end: it is cancelled, as a user who changed their mind
+    // would, from a timer that runs inside that loop.
+    void CancelOpenDialog() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        Note("cancel dialog " + Name(dialog));
+        dialog->reject();
     }
 
 private:
@@ -596,6 +610,9 @@ int main(int argc, char** argv) {
 
     quorvex::testing::TempFolder programFolder;
     Driver driver(options.seed, programFolder.path());
+    QTimer dialogCanceller;
+    QObject::connect(&dialogCanceller, &QTimer::timeout, [&driver] { driver.CancelOpenDialog(); });
+    dialogCanceller.start(50);
     std::printf("soak: %d s from seed %llu\n", options.seconds,
                 static_cast<unsigned long long>(options.seed));
     std::fflush(stdout);

@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <utility>
 
-#include "amortization/ui/help_key.h"
 #include "amortization/ui/schedule_window.h"
 #include "amortization/ui/subsequent_terms_model.h"
 #include "widgets/control_names.h"
@@ -24,6 +23,7 @@
 #include "widgets/field_rules.h"
 #include "widgets/grid_cell_entry.h"
 #include "widgets/grid_keys.h"
+#include "widgets/help_key.h"
 #include "widgets/menu_shortcuts.h"
 #include "widgets/option_focus.h"
 #include "widgets/platform.h"

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "amortization/schedule_csv.h"
-#include "amortization/ui/help_key.h"
 #include "amortization/ui/schedule_table_model.h"
 #include "charts/loan_chart.h"
 #include "charts/ui/chart_window.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
+#include "widgets/help_key.h"
 #include "widgets/platform.h"
 #include "widgets/text_file_save.h"
 #include "widgets/twips.h"

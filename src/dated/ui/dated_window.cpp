@@ -18,6 +18,7 @@
 #include "dated/ui/csv_import_dialog.h"
 #include "dated/ui/dated_table_model.h"
 #include "widgets/control_names.h"
+#include "widgets/help_key.h"
 #include "widgets/key_filters.h"
 #include "widgets/menu_shortcuts.h"
 #include "widgets/platform.h"
@@ -175,8 +176,11 @@ void DatedWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("datedHelpMenu"));
-    menus_.onlineHelp = Item(help, QStringLiteral("Online &Help"),
-                             QStringLiteral("datedOnlineHelpItem"), QKeySequence(Qt::Key_F1));
+    // F1 is taken by the window's key filter (HelpKey) rather than given to
+    // the item: a second F1 shortcut beside the program-wide one would leave
+    // the key doing nothing.
+    menus_.onlineHelp =
+        Item(help, QStringLiteral("Online &Help"), QStringLiteral("datedOnlineHelpItem"), {});
 
     connect(menus_.open, &QAction::triggered, this, &DatedWindow::OpenCsv);
     connect(menus_.import, &QAction::triggered, this, &DatedWindow::ImportCsv);
@@ -185,8 +189,9 @@ void DatedWindow::buildMenus() {
     connect(menus_.close, &QAction::triggered, this, &QWidget::close);
     connect(menus_.pasteRows, &QAction::triggered, this, &DatedWindow::PasteRows);
     connect(menus_.clearAll, &QAction::triggered, this, &DatedWindow::ClearAll);
-    connect(menus_.onlineHelp, &QAction::triggered, this,
-            [this] { platform_.ShowHelp(helpFile_, QStringLiteral("dated")); });
+    const auto showHelp = [this] { platform_.ShowHelp(helpFile_, QStringLiteral("dated")); };
+    connect(menus_.onlineHelp, &QAction::triggered, this, showHelp);
+    new HelpKey(*this, showHelp);
 }
 
 bool DatedWindow::eventFilter(QObject* watched, QEvent* event) {

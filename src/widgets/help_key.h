@@ -1,8 +1,8 @@
 #pragma once
-// F1 in a window of the loan amortization opens the help at the window's own
-// topic. The main window's F1 reaches every window of the program; inside
-// these windows the key is taken first, so it opens their topic instead (and
-// two shortcuts on one key never cancel each other out).
+// F1 in a side window opens the help at the window's own topic. The main
+// window's F1 reaches every window of the program; inside these windows the
+// key is taken first, so it opens their topic instead (and two shortcuts on
+// one key never cancel each other out, which would leave F1 doing nothing).
 
 #include <QObject>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "amortization/ui/help_key.h"
+#include "widgets/help_key.h"
 
 #include <QKeyEvent>
 #include <QWidget>
