@@ -16,6 +16,7 @@
 
 #include "core/calc_error.h"
 #include "core/number_text.h"
+#include "core/quoted_text.h"
 #include "fuzz_support.h"
 
 using namespace quorvex;
@@ -71,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = NumberFromText(text);
     } catch (const CalcError& e) {
         Require(!isNumber, "IsNumberText agrees with NumberFromText", Quoted(text));
-        Require(std::string_view(e.what()).size() <= 80, "an error message stays short", e.what());
+        // The message quotes at most kQuotedCharacterLimit characters of the
+        // input, each shown in at most four bytes (a \xNN escape or UTF-8).
+        Require(std::string_view(e.what()).size() <= 4 * kQuotedCharacterLimit + 40,
+                "an error message stays short", e.what());
         return 0;
     }
     Require(isNumber, "IsNumberText agrees with NumberFromText", Quoted(text));
