@@ -11,9 +11,6 @@
 namespace quorvex {
 namespace {
 
-// The United States short date; the locale holds names only, not orders.
-constexpr std::string_view kShortDatePicture = "m/d/yyyy";
-
 enum class Field { Literal, Day, Month, Year, Hour, Minute, Second, AmPm };
 
 // One run of a picture letter ("dddd": Day of width 4) or one literal character.
@@ -128,8 +125,9 @@ std::string FormatDate(DateValue date, std::string_view pattern, const Locale& l
     if (!IsDatePattern(pattern)) {
         throw CalcError(QuotedText(pattern) + " is not a date pattern.");
     }
-    const std::vector<Piece> pieces =
-        SplitPicture(EqualsIgnoringCase(pattern, "short date") ? kShortDatePicture : pattern);
+    const std::vector<Piece> pieces = SplitPicture(EqualsIgnoringCase(pattern, "short date")
+                                                       ? std::string_view(locale.shortDatePicture)
+                                                       : pattern);
 
     // The time of day is rounded to the finest unit shown (a second or a minute),
     // halves up, and a time rounded up to midnight belongs to the next day. The
@@ -171,9 +169,9 @@ std::string FormatDate(DateValue date, std::string_view pattern, const Locale& l
                 if (piece.width <= 2) {
                     AppendNumber(out, dayOfMonth, piece.width);
                 } else {
-                    // The weekday abbreviation is the first three letters of its name.
-                    const std::string& name = locale.weekdayNames[WeekdayOf(day) - 1];
-                    out += piece.width == 3 ? name.substr(0, 3) : name;
+                    const auto weekday = static_cast<std::size_t>(WeekdayOf(day) - 1);
+                    out += piece.width == 3 ? locale.weekdayAbbreviations[weekday]
+                                            : locale.weekdayNames[weekday];
                 }
                 break;
             case Field::Month:

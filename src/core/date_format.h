@@ -1,7 +1,8 @@
 #pragma once
 // The date half of FormatValue: named "short date" and date pictures.
 //
-// "short date" is the United States short date, "4/18/1997", without a time.
+// "short date" is the locale's short date picture ("4/18/1997" in the United
+// States forms, "18.04.1997" in German ones), without a time.
 // Picture letters, case-insensitive:
 //   d, dd      day of the month, "8" / "08"     ddd, dddd  weekday "Fri" / "Friday"
 //   m, mm      month number, "4" / "04"         mmm, mmmm  month "Apr" / "April"

@@ -126,9 +126,11 @@ public:
         return Number{value, pos_ - start};
     }
 
+    // Letters, the bytes of non-ASCII letters included ("März", "déc").
     std::string_view ReadWord() {
         std::size_t start = pos_;
-        while (pos_ < text_.size() && IsLetter(text_[pos_])) {
+        while (pos_ < text_.size() &&
+               (IsLetter(text_[pos_]) || static_cast<unsigned char>(text_[pos_]) >= 0x80)) {
             ++pos_;
         }
         return text_.substr(start, pos_ - start);
@@ -160,10 +162,11 @@ private:
     std::size_t pos_ = 0;
 };
 
-// 00-29 are 2000-2029 and 30-99 are 1930-1999; three or four digits stand as written.
-int FullYear(Number year) {
+// Two-digit years below the locale's pivot (30: 00-29) are 2000-2029, the
+// others 1930-1999; three or four digits stand as written.
+int FullYear(Number year, const Locale& locale) {
     if (year.digits <= 2) {
-        return year.value < 30 ? 2000 + year.value : 1900 + year.value;
+        return year.value < locale.twoDigitYearPivot ? 2000 + year.value : 1900 + year.value;
     }
     return year.value;
 }
@@ -172,10 +175,13 @@ std::optional<unsigned> MonthFromName(std::string_view word, const Locale& local
     if (word.empty()) {
         return std::nullopt;
     }
-    for (unsigned i = 0; i < 12; ++i) {
-        if (EqualsIgnoringCase(word, locale.monthNames[i]) ||
-            EqualsIgnoringCase(word, locale.monthAbbreviations[i])) {
-            return i + 1;
+    // The user's month names, and the English ones wherever the user's are others.
+    for (const Locale* names : {&locale, &Locale::UnitedStates()}) {
+        for (unsigned i = 0; i < 12; ++i) {
+            if (EqualsIgnoringCase(word, names->monthNames[i]) ||
+                EqualsIgnoringCase(word, names->monthAbbreviations[i])) {
+                return i + 1;
+            }
         }
     }
     return std::nullopt;
@@ -187,22 +193,24 @@ struct ParsedDate {
     unsigned day;
 };
 
-// Numeric forms: month/day/year, or year/month/day when the first part has
-// four digits; both separators the same one of "/", "-", ".".
-std::optional<ParsedDate> ReadNumericDate(Reader& in, Number first, char separator) {
+// Numeric forms in the locale's order (month/day/year in the United States),
+// or year/month/day whenever the first part has four digits; both separators
+// the same one of "/", "-", ".".
+std::optional<ParsedDate> ReadNumericDate(Reader& in, Number first, char separator,
+                                          const Locale& locale) {
     in.Skip();
     auto second = in.ReadNumber(2);
     if (!second || in.Peek() != separator) {
         return std::nullopt;
     }
     in.Skip();
-    if (first.digits == 4) {
+    const auto part = [](Number number) { return static_cast<unsigned>(number.value); };
+    if (first.digits == 4 || locale.dateOrder == DateOrder::YearMonthDay) {
         auto day = in.ReadNumber(2);
         if (!day) {
             return std::nullopt;
         }
-        return ParsedDate{first.value, static_cast<unsigned>(second->value),
-                          static_cast<unsigned>(day->value)};
+        return ParsedDate{FullYear(first, locale), part(*second), part(*day)};
     }
     if (first.digits > 2) {
         return std::nullopt;
@@ -211,8 +219,10 @@ std::optional<ParsedDate> ReadNumericDate(Reader& in, Number first, char separat
     if (!year) {
         return std::nullopt;
     }
-    return ParsedDate{FullYear(*year), static_cast<unsigned>(first.value),
-                      static_cast<unsigned>(second->value)};
+    if (locale.dateOrder == DateOrder::DayMonthYear) {
+        return ParsedDate{FullYear(*year, locale), part(*second), part(first)};
+    }
+    return ParsedDate{FullYear(*year, locale), part(first), part(*second)};
 }
 
 std::optional<ParsedDate> ReadDate(Reader& in, const Locale& locale) {
@@ -223,7 +233,7 @@ std::optional<ParsedDate> ReadDate(Reader& in, const Locale& locale) {
         }
         char c = in.Peek();
         if ((c == '/' || c == '-' || c == '.') && IsDigit(in.Peek(1))) {
-            return ReadNumericDate(in, *first, c);
+            return ReadNumericDate(in, *first, c, locale);
         }
         // Day, month name, year: "18 April 1997", "18-Apr-97".
         if (first->digits > 2 || !in.SkipPartSeparator()) {
@@ -237,7 +247,7 @@ std::optional<ParsedDate> ReadDate(Reader& in, const Locale& locale) {
         if (!year) {
             return std::nullopt;
         }
-        return ParsedDate{FullYear(*year), *month, static_cast<unsigned>(first->value)};
+        return ParsedDate{FullYear(*year, locale), *month, static_cast<unsigned>(first->value)};
     }
     // Month name, day, year: "Apr 18, 1997", "April 18 1997".
     auto month = MonthFromName(in.ReadWord(), locale);
@@ -252,7 +262,7 @@ std::optional<ParsedDate> ReadDate(Reader& in, const Locale& locale) {
     if (!year) {
         return std::nullopt;
     }
-    return ParsedDate{FullYear(*year), *month, static_cast<unsigned>(day->value)};
+    return ParsedDate{FullYear(*year, locale), *month, static_cast<unsigned>(day->value)};
 }
 
 // "hh:mm", "hh:mm:ss", either with "AM"/"PM", or an hour alone with "AM"/"PM".

@@ -100,8 +100,8 @@ std::string RenderIntegerSection(const DigitPicture& picture, const std::string&
         const int from = placeholder == 0 ? count - 1 : position;
         for (int k = std::min(from, count - 1); k >= position; --k) {
             text += digits[static_cast<std::size_t>(count - 1 - k)];
-            if (picture.grouped && k > 0 && k % 3 == 0) {
-                text += locale.thousandsSeparator;
+            if (picture.grouped && locale.GroupFollows(k)) {
+                text += locale.groupSeparator;
             }
         }
         ++placeholder;
@@ -122,7 +122,7 @@ std::string RenderFractionSection(const DigitPicture& picture, const std::string
     }
     std::string text;
     if (shown > 0) {
-        text += locale.decimalPoint;
+        text += locale.decimalSign;
     }
     std::size_t place = 0;
     for (const char c : picture.fractionSection) {
@@ -176,18 +176,20 @@ Rendered Render(Number value, const DigitPicture& picture, const Locale& locale)
     return rendered;
 }
 
-std::string Signed(const Rendered& rendered) {
-    return rendered.negative ? "-" + rendered.magnitude : rendered.magnitude;
+std::string Signed(const Rendered& rendered, const Locale& locale) {
+    return rendered.negative ? locale.minusSign + rendered.magnitude : rendered.magnitude;
 }
 
+// The locale's money form with the grouped amount where its "#" stands.
 template <typename Number>
 std::string MoneyText(Number value, const Locale& locale) {
     const Rendered rendered = Render(value, ParsePicture("#,##0.00"), locale);
-    std::string money = locale.currencySymbol + rendered.magnitude;
-    if (!rendered.negative) {
-        return money;
+    std::string money = rendered.negative ? locale.negativeMoney : locale.positiveMoney;
+    const std::size_t at = money.find('#');
+    if (at == std::string::npos) {
+        return money + rendered.magnitude;
     }
-    return locale.parenthesisedNegativeMoney ? "(" + money + ")" : "-" + money;
+    return money.replace(at, 1, rendered.magnitude);
 }
 
 // Letters in a pattern that is not a named one can only be those of a date
@@ -214,13 +216,13 @@ std::string FormatNumber(Number value, std::string_view pattern, const Locale& l
                          AsDate asDate) {
     const std::string lower = Lowercase(pattern);
     if (lower == "standard") {
-        return Signed(Render(value, ParsePicture("#,##0.00"), locale));
+        return Signed(Render(value, ParsePicture("#,##0.00"), locale), locale);
     }
     if (lower == "currency") {
         return MoneyText(value, locale);
     }
     if (lower == "percent") {
-        return Signed(Render(value, ParsePicture("0.00%"), locale));
+        return Signed(Render(value, ParsePicture("0.00%"), locale), locale);
     }
     if (lower == "short date") {
         return asDate();
@@ -231,7 +233,7 @@ std::string FormatNumber(Number value, std::string_view pattern, const Locale& l
     if (IsDatePattern(pattern)) {
         return asDate();
     }
-    return Signed(Render(value, ParsePicture(lower), locale));
+    return Signed(Render(value, ParsePicture(lower), locale), locale);
 }
 
 }  // namespace

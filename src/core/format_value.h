@@ -2,7 +2,9 @@
 // FormatValue writes a number or a date by a named or pictured pattern.
 // Pattern names and letters are case-insensitive.
 //
-// Named: "Standard"   grouped thousands, two decimals      "1,234.56", "-0.50"
+// Named (shown here in the United States forms; a Locale gives its own
+// separators, groups, minus sign, money form and short date):
+//        "Standard"   grouped thousands, two decimals      "1,234.56", "-0.50"
 //        "Currency"   money, two decimals                  "$1,234.56", "($1,234.56)"
 //        "Percent"    value x 100, two decimals, "%"       "12.50%"
 //        "short date" the value as a date                  "4/18/1997"

@@ -1,11 +1,13 @@
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
@@ -26,31 +28,82 @@ struct DecimalText {
     std::string integerDigits;
     std::string fractionDigits;
     long exponent = 0;
+    // The digits in each group before the point, left to right, when grouping
+    // separators parted them; empty when there was none.
+    std::vector<std::size_t> groups;
 };
+
+// What a number is read with: its decimal sign, and its grouping separator
+// (empty when a separator ends the number).
+struct Separators {
+    std::string_view point = ".";
+    std::string_view group;
+};
+
+bool IsOneOf(std::string_view text, std::size_t at, std::initializer_list<std::string_view> forms,
+             std::size_t& length) {
+    for (const std::string_view form : forms) {
+        if (text.substr(at).starts_with(form)) {
+            length = form.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The length of the grouping separator at `at`, 0 when there is none. Where the
+// locale groups with a space of any kind, a plain space, a no-break space and a
+// narrow no-break space all group, since a keyboard types the first; where it
+// groups with an apostrophe, the typed "'" groups as well as the typographic one.
+std::size_t GroupSeparatorAt(std::string_view text, std::size_t at, std::string_view group) {
+    if (group.empty()) {
+        return 0;
+    }
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+    constexpr std::string_view kApostrophe = "\u2019";
+    std::size_t length = 0;
+    if (group == " " || group == kNoBreakSpace || group == kNarrowNoBreakSpace) {
+        return IsOneOf(text, at, {" ", kNoBreakSpace, kNarrowNoBreakSpace}, length) ? length : 0;
+    }
+    if (group == "'" || group == kApostrophe) {
+        return IsOneOf(text, at, {"'", kApostrophe}, length) ? length : 0;
+    }
+    return text.substr(at).starts_with(group) ? group.size() : 0;
+}
 
 // Reads "digits[.digits][E[sign]digits]" from `pos`, the digits before or after
 // the point possibly missing but not both. A grouping separator is skipped where
-// it stands between two digits before the point; a zero separator means that
-// a comma ends the number. An "E" without digits after it is not part of the
+// it stands between two digits before the point; with no grouping separator a
+// comma ends the number. An "E" without digits after it is not part of the
 // number. Returns the end of the number, or `pos` when no number starts there.
-std::size_t ScanDecimal(std::string_view text, std::size_t pos, char point, char separator,
+std::size_t ScanDecimal(std::string_view text, std::size_t pos, Separators separators,
                         DecimalText& out) {
     const std::size_t n = text.size();
     std::size_t i = pos;
+    std::size_t groupDigits = 0;
     while (i < n) {
         const char c = text[i];
         if (IsDigit(c)) {
             out.integerDigits += c;
+            ++groupDigits;
             ++i;
-        } else if (separator != '\0' && c == separator && i > pos && IsDigit(text[i - 1]) &&
-                   i + 1 < n && IsDigit(text[i + 1])) {
-            ++i;
-        } else {
+            continue;
+        }
+        const std::size_t separator = GroupSeparatorAt(text, i, separators.group);
+        if (separator == 0 || i == pos || !IsDigit(text[i - 1]) || i + separator >= n ||
+            !IsDigit(text[i + separator])) {
             break;
         }
+        out.groups.push_back(groupDigits);
+        groupDigits = 0;
+        i += separator;
     }
-    if (i < n && text[i] == point) {
-        std::size_t j = i + 1;
+    if (!out.groups.empty()) {
+        out.groups.push_back(groupDigits);
+    }
+    if (!separators.point.empty() && text.substr(i).starts_with(separators.point)) {
+        std::size_t j = i + separators.point.size();
         while (j < n && IsDigit(text[j])) {
             out.fractionDigits += text[j++];
         }
@@ -81,6 +134,58 @@ std::size_t ScanDecimal(std::string_view text, std::size_t pos, char point, char
         }
     }
     return i;
+}
+
+// Whether groups read before the point have the locale's sizes: groupSize
+// digits next to the point, higherGroupSize in each group before that, and one
+// to higherGroupSize (groupSize when there is only one separator) in the first.
+bool GroupsFit(const std::vector<std::size_t>& groups, const Locale& locale) {
+    if (groups.empty()) {
+        return true;
+    }
+    const auto size = [](int digits) { return static_cast<std::size_t>(digits); };
+    if (groups.back() != size(locale.groupSize)) {
+        return false;
+    }
+    const std::size_t firstLimit =
+        groups.size() == 2 ? size(locale.groupSize) : size(locale.higherGroupSize);
+    if (groups.front() == 0 || groups.front() > firstLimit) {
+        return false;
+    }
+    for (std::size_t k = 1; k + 1 < groups.size(); ++k) {
+        if (groups[k] != size(locale.higherGroupSize)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Separators SeparatorsOf(const Locale& locale) {
+    return {locale.decimalSign, locale.groupSeparator};
+}
+
+// Whether the locale writes its money symbol after the amount ("# €").
+bool SymbolFollowsAmount(const Locale& locale) {
+    const std::size_t amount = locale.positiveMoney.find('#');
+    const std::size_t symbol = locale.positiveMoney.find(locale.currencySymbol);
+    return amount != std::string::npos && symbol != std::string::npos && symbol > amount;
+}
+
+// The length of a sign at `at` ("+", "-" or the locale's own minus sign), 0
+// when there is none; `negative` tells which.
+std::size_t SignAt(std::string_view text, std::size_t at, const Locale& locale, bool& negative) {
+    if (at >= text.size()) {
+        return 0;
+    }
+    if (text[at] == '+' || text[at] == '-') {
+        negative = text[at] == '-';
+        return 1;
+    }
+    if (!locale.minusSign.empty() && text.substr(at).starts_with(locale.minusSign)) {
+        negative = true;
+        return locale.minusSign.size();
+    }
+    return 0;
 }
 
 // Sets `power` to the power of ten of the first significant digit; false when
@@ -132,7 +237,8 @@ Reading Convert(const DecimalText& decimal, double& value) {
 // The whole-text reading behind NumberFromText and IsNumberText:
 //   [(] [sign] [money sign] [sign] digits [sign] [)]
 // with at most one sign, none inside parentheses (which already mean negative),
-// and blanks allowed between the parts but not inside the digits.
+// and blanks allowed between the parts but not inside the digits. Where the
+// locale writes its money symbol after the amount, the symbol may stand there.
 Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -141,7 +247,31 @@ Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
             ++i;
         }
     };
-    const auto atSign = [&] { return i < n && (text[i] == '+' || text[i] == '-'); };
+    bool negative = false;
+    bool hasSign = false;
+    bool money = false;
+    const auto takeSign = [&] {
+        bool minus = false;
+        const std::size_t length = hasSign ? 0 : SignAt(text, i, locale, minus);
+        if (length == 0) {
+            return false;
+        }
+        negative = minus;
+        hasSign = true;
+        i += length;
+        skipBlanks();
+        return true;
+    };
+    const auto takeSymbol = [&] {
+        if (money || locale.currencySymbol.empty() ||
+            !text.substr(i).starts_with(locale.currencySymbol)) {
+            return false;
+        }
+        money = true;
+        i += locale.currencySymbol.size();
+        skipBlanks();
+        return true;
+    };
 
     skipBlanks();
     const bool parenthesised = i < n && text[i] == '(';
@@ -149,47 +279,33 @@ Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
         ++i;
         skipBlanks();
     }
-    bool negative = parenthesised;
-    bool hasSign = false;
-    bool money = false;
     // The sign and the money sign may come in either order: "-$5" and "$-5".
     for (int part = 0; part < 2; ++part) {
-        if (!hasSign && atSign()) {
-            negative = text[i] == '-';
-            hasSign = true;
-            ++i;
-            skipBlanks();
-        } else if (!money && !locale.currencySymbol.empty() &&
-                   text.substr(i).starts_with(locale.currencySymbol)) {
-            money = true;
-            i += locale.currencySymbol.size();
-            skipBlanks();
+        if (!takeSign()) {
+            takeSymbol();
         }
     }
 
     DecimalText decimal;
-    const std::size_t end =
-        ScanDecimal(text, i, locale.decimalPoint, locale.thousandsSeparator, decimal);
-    if (end == i) {
+    const std::size_t end = ScanDecimal(text, i, SeparatorsOf(locale), decimal);
+    if (end == i || (!locale.groupsAnywhere && !GroupsFit(decimal.groups, locale))) {
         return Reading::NotANumber;
     }
     i = end;
     skipBlanks();
-    // The adding-machine forms "100-" and "1000+".
-    if (!hasSign && atSign()) {
-        negative = text[i] == '-';
-        hasSign = true;
-        ++i;
-        skipBlanks();
+    if (SymbolFollowsAmount(locale)) {
+        takeSymbol();
     }
+    // The adding-machine forms "100-" and "1000+".
+    takeSign();
     if (parenthesised) {
-        if (hasSign || i >= n || text[i] != ')') {
+        if (i >= n || text[i] != ')') {
             return Reading::NotANumber;
         }
         ++i;
         skipBlanks();
     }
-    if (i != n) {
+    if (i != n || (parenthesised && hasSign)) {
         return Reading::NotANumber;
     }
 
@@ -197,7 +313,7 @@ Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
     const Reading reading = Convert(decimal, magnitude);
     if (reading == Reading::Number) {
         // Adding 0.0 turns "-0" into plain 0.
-        value = (negative ? -magnitude : magnitude) + 0.0;
+        value = (negative || parenthesised ? -magnitude : magnitude) + 0.0;
     }
     return reading;
 }
@@ -317,36 +433,47 @@ Int RoundTo(double value) {
     return static_cast<Int>(rounded);
 }
 
+// Plain text (a point, a leading "-") in a locale's decimal sign and minus sign;
+// the exponent's own sign stays as it is.
+std::string InForms(const std::string& plain, const Locale& locale) {
+    std::string text;
+    std::size_t i = 0;
+    if (!plain.empty() && plain.front() == '-') {
+        text += locale.minusSign;
+        i = 1;
+    }
+    for (; i < plain.size(); ++i) {
+        if (plain[i] == '.') {
+            text += locale.decimalSign;
+        } else {
+            text += plain[i];
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 bool HasThousandsGroups(std::string_view text, const Locale& locale) {
-    const char separator = locale.thousandsSeparator;
-    if (separator == '\0') {
-        return true;
-    }
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (!IsDigit(text[i]) && text[i] != separator) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t separator = GroupSeparatorAt(text, i, locale.groupSeparator);
+        if (!IsDigit(text[i]) && separator == 0) {
             ++i;
             continue;
         }
         // A run of digits and separators: its groups, parted by separators.
-        std::size_t group = 0;
-        bool first = true;
-        bool grouped = false;
-        for (; i < text.size() && (IsDigit(text[i]) || text[i] == separator); ++i) {
-            if (IsDigit(text[i])) {
-                ++group;
-                continue;
+        std::vector<std::size_t> groups{0};
+        for (; i < text.size() && (IsDigit(text[i]) || separator != 0);
+             separator = GroupSeparatorAt(text, i, locale.groupSeparator)) {
+            if (separator != 0) {
+                groups.push_back(0);
+                i += separator;
+            } else {
+                ++groups.back();
+                ++i;
             }
-            if (first ? group == 0 || group > 3 : group != 3) {
-                return false;
-            }
-            first = false;
-            grouped = true;
-            group = 0;
         }
-        if (grouped && group != 3) {
+        if (groups.size() > 1 && !GroupsFit(groups, locale)) {
             return false;
         }
     }
@@ -367,7 +494,7 @@ double LeadingValue(std::string_view text) {
         i = 1;
     }
     DecimalText decimal;
-    if (ScanDecimal(compact, i, '.', '\0', decimal) == i) {
+    if (ScanDecimal(compact, i, {}, decimal) == i) {
         return 0;
     }
     double magnitude = 0;
@@ -403,6 +530,68 @@ std::string PlainText(double value) {
 
 std::string PlainText(float value) {
     return PlainTextOf(value, 7);
+}
+
+std::string PlainText(double value, const Locale& locale) {
+    return InForms(PlainText(value), locale);
+}
+
+std::string PlainText(float value, const Locale& locale) {
+    return InForms(PlainText(value), locale);
+}
+
+std::string NumberTextInForms(std::string_view text, const Locale& from, const Locale& to) {
+    if (from == to) {
+        return std::string(text);
+    }
+    // Blanks around the number stay as they are.
+    std::size_t start = 0;
+    std::size_t stop = text.size();
+    while (start < stop && IsBlank(text[start], kWhiteSpace)) {
+        ++start;
+    }
+    while (stop > start && IsBlank(text[stop - 1], kWhiteSpace)) {
+        --stop;
+    }
+    const std::string_view number = text.substr(start, stop - start);
+    const auto kept = [&](const std::string& converted) {
+        return std::string(text.substr(0, start)) + converted + std::string(text.substr(stop));
+    };
+
+    // Digits, groups, decimals and exponent as written, with a leading sign.
+    bool negative = false;
+    std::size_t i = SignAt(number, 0, from, negative);
+    const bool signed_ = i != 0;
+    DecimalText decimal;
+    const std::size_t end = ScanDecimal(number, i, SeparatorsOf(from), decimal);
+    if (end != i && end == number.size() &&
+        (from.groupsAnywhere || GroupsFit(decimal.groups, from))) {
+        std::string converted;
+        if (signed_) {
+            converted += negative ? to.minusSign : "+";
+        }
+        const auto count = static_cast<int>(decimal.integerDigits.size());
+        for (int k = 0; k < count; ++k) {
+            converted += decimal.integerDigits[static_cast<std::size_t>(k)];
+            if (!decimal.groups.empty() && to.GroupFollows(count - 1 - k)) {
+                converted += to.groupSeparator;
+            }
+        }
+        const std::size_t exponentAt = number.find_first_of("eE", i);
+        if (number.substr(i, exponentAt - i).find(from.decimalSign) != std::string_view::npos) {
+            converted += to.decimalSign;
+            converted += decimal.fractionDigits;
+        }
+        if (exponentAt != std::string_view::npos) {
+            converted += number.substr(exponentAt);
+        }
+        return kept(converted);
+    }
+    double value = 0;
+    if (ReadNumber(number, from, value) == Reading::Number) {
+        return kept(PlainText(value, to));
+    }
+    return std::string(text);
 }
 
 std::int64_t RoundToInteger(double value) {

@@ -42,6 +42,17 @@ bool HasThousandsGroups(std::string_view text, const Locale& locale = Locale::Un
 // NaN and infinities.
 std::string PlainText(double value);
 std::string PlainText(float value);
+// The same text in a locale's forms: its decimal sign and minus sign.
+std::string PlainText(double value, const Locale& locale);
+std::string PlainText(float value, const Locale& locale);
+
+// A number text written in one locale's forms rewritten in another's: a text
+// of digits with grouping separators, a decimal sign, a sign and an exponent
+// keeps its digits, grouping and decimals exactly ("1.234,50" in German forms
+// is "1,234.50" in the United States forms); any other text that reads as a
+// number in `from` becomes its PlainText in `to`. A text that is no number in
+// `from` comes back unchanged, so labels and slips survive a round trip.
+std::string NumberTextInForms(std::string_view text, const Locale& from, const Locale& to);
 
 // The nearest integer, ties to even (2.5 -> 2, 3.5 -> 4). Throws CalcError
 // "Overflow." when it does not fit, or for NaN and infinities.

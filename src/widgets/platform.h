@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/dates.h"
+#include "core/locale.h"
 #include "core/print_surface.h"
 
 class QWidget;
@@ -89,6 +90,10 @@ public:
 
     // The local date and time: the date and time printed reports carry.
     virtual const Clock& LocalClock() = 0;
+
+    // The user's regional forms: how numbers, money and dates are shown and
+    // typed in the windows. Files keep the United States forms whatever these are.
+    virtual const Locale& RegionalForms() = 0;
 };
 
 // The application's title, shown on message boxes that have none of their own.

@@ -19,7 +19,9 @@ struct DesktopServices {
 
 class QtPlatform final : public Platform {
 public:
-    explicit QtPlatform(DesktopServices services) : services_(std::move(services)) {}
+    // `forms` are the user's regional forms (RegionalFormsOf the system's locale).
+    explicit QtPlatform(DesktopServices services, Locale forms = Locale::UnitedStates())
+        : services_(std::move(services)), forms_(std::move(forms)) {}
 
     MessageAnswer ShowMessage(const QString& text, const QString& title, MessageIcon icon,
                               MessageButtons buttons) override;
@@ -39,10 +41,12 @@ public:
     std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) override;
     std::optional<PrintJob> ChoosePrinter(int copies) override;
     const Clock& LocalClock() override { return clock_; }
+    const Locale& RegionalForms() override { return forms_; }
 
 private:
     DesktopServices services_;
     SystemClock clock_;
+    Locale forms_;
     bool busy_ = false;
 };
 

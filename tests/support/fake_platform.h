@@ -52,6 +52,7 @@ public:
     std::optional<QString> ChooseFileToSave(const FileDialogRequest& request) override;
     std::optional<PrintJob> ChoosePrinter(int copies) override;
     const Clock& LocalClock() override { return clock; }
+    const Locale& RegionalForms() override { return forms; }
 
     // What the fake saw.
     std::vector<ShownMessage> messages;
@@ -86,6 +87,9 @@ public:
     // that checks them sets its own.
     FixedClock clock{MakeDate(1997, 4, 18) + 0.5};
     bool numLockOn = true;
+    // The user's regional forms; a test of another locale's forms sets them
+    // (RegionalFormsOf(QLocale("de_DE"))) before it builds the window.
+    Locale forms = Locale::UnitedStates();
 };
 
 }  // namespace quorvex::testing
