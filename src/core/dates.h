@@ -13,18 +13,22 @@ namespace quorvex {
 
 using DateValue = double;
 
-// Accepted forms (English month names, United States order):
+// Accepted forms, shown in the United States forms (a Locale gives its own
+// order of numeric dates and its month names; the English names are read in
+// every locale):
 //   month/day/year with "/", "-" or "." ("4/18/1997", "4-18-97", "04.18.1997"),
-//     the same separator twice;
-//   year/month/day when the first part has four digits ("1997-04-18");
+//     the same separator twice; day/month/year or year/month/day in locales
+//     that write dates so ("18.04.1997", "1997/04/18");
+//   year/month/day whenever the first part has four digits ("1997-04-18");
 //   month names or three-letter abbreviations, case-insensitive: "Apr 18, 1997",
 //     "April 18 1997", "18 April 1997", "18-Apr-97", "18-Apr-1997";
 //   any of these followed, after a blank, by a time of day "14:30", "14:30:15",
 //   "2:30 PM", "2:30:15 pm" or "2 PM".
 // A year is always required, so a text never depends on today's date. Two-digit
-// years 00-29 are 2000-2029 and 30-99 are 1930-1999; three or four digits stand
-// as written. Years 100 to 9999. A day its month does not have (2/30/1997), or a
-// time past the day (25:00), is not a date. Blanks around the text are ignored.
+// years below the locale's pivot (00-29) are 2000-2029, the others 1930-1999;
+// three or four digits stand as written. Years 100 to 9999. A day its month
+// does not have (2/30/1997), or a time past the day (25:00), is not a date.
+// Blanks around the text are ignored.
 // DateFromText throws CalcError ("\"abc\" is not a date.") when the text is none.
 bool IsDateText(std::string_view text, const Locale& locale = Locale::UnitedStates());
 DateValue DateFromText(std::string_view text, const Locale& locale = Locale::UnitedStates());

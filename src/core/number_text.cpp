@@ -40,6 +40,9 @@ struct Separators {
     std::string_view group;
 };
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+
 bool IsOneOf(std::string_view text, std::size_t at, std::initializer_list<std::string_view> forms,
              std::size_t& length) {
     for (const std::string_view form : forms) {
@@ -59,8 +62,6 @@ std::size_t GroupSeparatorAt(std::string_view text, std::size_t at, std::string_
     if (group.empty()) {
         return 0;
     }
-    constexpr std::string_view kNoBreakSpace = "\u00A0";
-    constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
     constexpr std::string_view kApostrophe = "\u2019";
     std::size_t length = 0;
     if (group == " " || group == kNoBreakSpace || group == kNarrowNoBreakSpace) {
@@ -138,7 +139,7 @@ std::size_t ScanDecimal(std::string_view text, std::size_t pos, Separators separ
 
 // Whether groups read before the point have the locale's sizes: groupSize
 // digits next to the point, higherGroupSize in each group before that, and one
-// to higherGroupSize (groupSize when there is only one separator) in the first.
+// to higherGroupSize in the first.
 bool GroupsFit(const std::vector<std::size_t>& groups, const Locale& locale) {
     if (groups.empty()) {
         return true;
@@ -147,9 +148,7 @@ bool GroupsFit(const std::vector<std::size_t>& groups, const Locale& locale) {
     if (groups.back() != size(locale.groupSize)) {
         return false;
     }
-    const std::size_t firstLimit =
-        groups.size() == 2 ? size(locale.groupSize) : size(locale.higherGroupSize);
-    if (groups.front() == 0 || groups.front() > firstLimit) {
+    if (groups.front() == 0 || groups.front() > size(locale.higherGroupSize)) {
         return false;
     }
     for (std::size_t k = 1; k + 1 < groups.size(); ++k) {
@@ -242,9 +241,13 @@ Reading Convert(const DecimalText& decimal, double& value) {
 Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
     const std::size_t n = text.size();
     std::size_t i = 0;
+    // Money forms part the symbol from the amount with a no-break space.
     const auto skipBlanks = [&] {
-        while (i < n && IsBlank(text[i], kWhiteSpace)) {
-            ++i;
+        std::size_t length = 0;
+        while (i < n && (IsBlank(text[i], kWhiteSpace) ||
+                         IsOneOf(text, i, {kNoBreakSpace, kNarrowNoBreakSpace}, length))) {
+            i += length != 0 ? length : 1;
+            length = 0;
         }
     };
     bool negative = false;

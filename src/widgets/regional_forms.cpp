@@ -109,7 +109,10 @@ Locale RegionalFormsOf(const QLocale& locale) {
     forms.decimalSign = Utf8(locale.decimalPoint());
     forms.groupSeparator = Utf8(locale.groupSeparator());
     forms.minusSign = Utf8(locale.negativeSign());
-    forms.groupsAnywhere = false;
+    // Where "." groups, "1.5" is far more likely a slip than fifteen: the groups
+    // must have their sizes. Elsewhere a separator reads anywhere between
+    // digits, as in the United States forms.
+    forms.groupsAnywhere = forms.groupSeparator != ".";
     ReadGroupSizes(locale, forms);
     forms.currencySymbol = Utf8(locale.currencySymbol());
     forms.positiveMoney = MoneyForm(locale, 1234.5, locale.currencySymbol() + "#");

@@ -14,6 +14,7 @@ namespace quorvex {
 // always shows two decimals; a numeric short date always shows the whole year,
 // in the locale's order, separator and padding; month abbreviations lose a
 // trailing "." ("Dez." is "Dez") so that "18-Dez-1997" reads like "18-Apr-1997".
+// Where "." groups thousands, typed groups must have the locale's sizes.
 Locale RegionalFormsOf(const QLocale& locale);
 
 }  // namespace quorvex
