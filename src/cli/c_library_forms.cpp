@@ -106,8 +106,10 @@ private:
     iconv_t convert_ = kNoConversion;
 };
 
-// The groups of struct lconv's grouping: each char the size of a group from
-// the point on, the last repeated; 0 or CHAR_MAX ends the grouping.
+// The decimal sign, grouping separator and group sizes of LC_NUMERIC. The
+// grouping of struct lconv holds the size of each group from the point on, the
+// last one repeated; 0 or CHAR_MAX ends it. A locale that does not group gets
+// no separator.
 void ReadNumbers(const CLibraryLocale& locale, Locale& forms) {
     forms.groupsAnywhere = false;
     const std::string decimal = locale.Text(RADIXCHAR);
