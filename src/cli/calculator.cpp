@@ -5,10 +5,12 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/dated_commands.h"
 #include "cli/days_command.h"
+#include "cli/locale_option.h"
 #include "cli/schedule_command.h"
 #include "cli/tvm_command.h"
 #include "cli/worksheet_commands.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr std::string_view kProgram = "quorvex-calc";
 
-using Run = std::function<std::string(std::span<const std::string>)>;
+using Run = std::function<std::string(std::span<const std::string>, const LineForms&)>;
 
 struct Command {
     std::string_view name;
@@ -32,9 +34,10 @@ struct Command {
 
 Command WorksheetEntry(std::string_view name, std::string_view summary,
                        cashflow::Analysis analysis) {
-    return {
-        name, summary, [analysis] { return WorksheetUsage(analysis); },
-        [analysis](std::span<const std::string> args) { return WorksheetCommand(analysis, args); }};
+    return {name, summary, [analysis] { return WorksheetUsage(analysis); },
+            [analysis](std::span<const std::string> args, const LineForms& forms) {
+                return WorksheetCommand(analysis, args, forms);
+            }};
 }
 
 const std::array<Command, 11>& Commands() {
@@ -75,13 +78,14 @@ CommandResult Failed(int status, std::string_view where, std::string_view messag
 }
 
 // Runs one command, turning what it throws into a status and a message.
-CommandResult RunCommand(const Command& command, std::span<const std::string> args) {
+CommandResult RunCommand(const Command& command, std::span<const std::string> args,
+                         const LineForms& forms) {
     const std::string where = std::string(kProgram) + " " + std::string(command.name);
     if (std::any_of(args.begin(), args.end(),
                     [](const std::string& arg) { return IsHelpWord(arg); }))
-        return {kSuccessStatus, command.usage(), {}};
+        return {kSuccessStatus, command.usage() + "\n" + std::string(kLocaleOptionUsage), {}};
     try {
-        return {kSuccessStatus, command.run(args), {}};
+        return {kSuccessStatus, command.run(args, forms), {}};
     } catch (const UsageError& error) {
         return Failed(kUsageStatus, where, error.what());
     } catch (const Failure& error) {
@@ -111,7 +115,11 @@ std::string ProgramUsage() {
     }
     usage +=
         "\n"
-        "quorvex-calc COMMAND --help shows a command's options.\n"
+        "quorvex-calc COMMAND --help shows a command's options. Every command also\n"
+        "takes --locale:\n";
+    usage += kLocaleOptionUsage;
+    usage +=
+        "\n"
         "Exit status: 0 with the answer printed, 1 when a computation or a file\n"
         "fails, 2 for a command line that cannot be read; the reason goes to\n"
         "standard error as one line.\n";
@@ -120,6 +128,14 @@ std::string ProgramUsage() {
 
 CommandResult RunCalculator(std::span<const std::string> args) {
     try {
+        std::vector<std::string> words(args.begin(), args.end());
+        LineForms forms;
+        try {
+            forms = TakeLocaleOption(words);
+        } catch (const UsageError& error) {
+            return Failed(kUsageStatus, kProgram, error.what());
+        }
+        args = words;
         if (args.empty())
             return Failed(kUsageStatus, kProgram, "No command given; see quorvex-calc --help.");
         if (IsHelpWord(args[0]) || args[0] == "help")
@@ -128,7 +144,7 @@ CommandResult RunCalculator(std::span<const std::string> args) {
         if (command == nullptr)
             return Failed(kUsageStatus, kProgram,
                           QuotedText(args[0]) + " is not a command; see quorvex-calc --help.");
-        return RunCommand(*command, args.subspan(1));
+        return RunCommand(*command, args.subspan(1), forms);
     } catch (const std::exception& error) {
         return Failed(kFailureStatus, kProgram, error.what());
     }

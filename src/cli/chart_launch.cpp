@@ -42,9 +42,11 @@ void CheckChartPath(const std::string& path) {
                          "\": " + std::string(charts::kChartExtensionText));
 }
 
-std::string RunChartProgram(std::string_view command, std::span<const std::string> args) {
+std::string RunChartProgram(std::string_view command, std::span<const std::string> args,
+                            const LineForms& forms) {
     const std::string program = OwnFolder() + "/" + std::string(kChartProgram);
     std::vector<std::string> words = {std::string(kChartProgram), std::string(command)};
+    words.insert(words.end(), forms.words.begin(), forms.words.end());
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words)

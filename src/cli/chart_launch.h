@@ -12,6 +12,7 @@
 
 #include "charts/chart_picture.h"
 #include "cli/command_line.h"
+#include "cli/locale_option.h"
 
 namespace quorvex::cli {
 
@@ -30,10 +31,12 @@ struct ChartRequest {
 // Checks that --chart names an .svg or a .png file. Throws UsageError.
 void CheckChartPath(const std::string& path);
 
-// Runs the chart program with `command` and its arguments and waits for it.
+// Runs the chart program with `command` and its arguments, and the --locale
+// that chose the line's forms, and waits for it.
 // Returns "" when it wrote the file; throws UsageError (its status 2) or
 // Failure (any other) with the message it wrote to standard error, and
 // Failure when it cannot be started.
-std::string RunChartProgram(std::string_view command, std::span<const std::string> args);
+std::string RunChartProgram(std::string_view command, std::span<const std::string> args,
+                            const LineForms& forms);
 
 }  // namespace quorvex::cli

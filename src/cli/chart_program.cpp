@@ -1,10 +1,12 @@
 #include "cli/chart_program.h"
 
 #include <exception>
+#include <vector>
 
 #include "charts/chart_file.h"
 #include "cli/chart_launch.h"
 #include "cli/command_line.h"
+#include "cli/locale_option.h"
 #include "cli/schedule_command.h"
 #include "cli/worksheet_commands.h"
 #include "core/calc_error.h"
@@ -22,15 +24,18 @@ void Write(const ChartRequest& request) {
 
 }  // namespace
 
-CommandResult RunChartCommand(std::span<const std::string> args) {
+CommandResult RunChartCommand(std::span<const std::string> given) {
     try {
+        std::vector<std::string> words(given.begin(), given.end());
+        const LineForms forms = TakeLocaleOption(words);
+        const std::span<const std::string> args = words;
         if (args.empty())
             throw UsageError("Name the chart: schedule or npv-profile.");
         const std::span<const std::string> rest = args.subspan(1);
         if (args[0] == "schedule")
-            Write(ScheduleChart(rest));
+            Write(ScheduleChart(rest, forms));
         else if (args[0] == kNpvProfileCommand)
-            Write(NpvProfileChart(rest));
+            Write(NpvProfileChart(rest, forms));
         else
             throw UsageError("\"" + args[0] + "\" is not a chart.");
         return {kSuccessStatus, {}, {}};

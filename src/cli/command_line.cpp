@@ -4,6 +4,8 @@
 
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
+#include "core/dates.h"
+#include "core/format_value.h"
 #include "core/number_text.h"
 #include "core/quoted_text.h"
 
@@ -58,26 +60,52 @@ void Arguments::RefuseWordsPast(std::size_t most) const {
         throw UsageError(QuotedText(positionals_[most]) + " is more than the command takes.");
 }
 
-double NumberOption(std::string_view option, std::string_view value) {
-    // A comma that does not group thousands ("1,5") is more likely a decimal
-    // comma than a slip: reading it as 15 would answer another question.
-    if (!HasThousandsGroups(value))
+double NumberOption(std::string_view option, std::string_view value, const Locale& forms) {
+    // A separator that does not group by the locale's sizes ("1,5" where commas
+    // group thousands) is more likely a decimal sign than a slip: reading it as
+    // 15 would answer another question.
+    if (!HasThousandsGroups(value, forms)) {
+        const bool unitedStates = forms == Locale::UnitedStates();
+        const std::string example = "1" + forms.groupSeparator + "000" + forms.decimalSign + "50";
+        const std::string separators =
+            unitedStates ? std::string("commas") : QuotedText(forms.groupSeparator);
         throw UsageError(std::string(option) + ": " + QuotedText(value) +
-                         " is not a number; group digits by thousands (1,000.50) or write no "
-                         "commas.");
+                         " is not a number; group digits by thousands (" + example +
+                         ") or write no " + separators + ".");
+    }
     try {
-        return NumberFromText(value);
+        return NumberFromText(value, forms);
     } catch (const CalcError& error) {
         throw UsageError(std::string(option) + ": " + error.what());
     }
 }
 
-double FigureOption(std::string_view option, std::string_view value) {
-    const double figure = NumberOption(option, value);
+double FigureOption(std::string_view option, std::string_view value, const Locale& forms) {
+    const double figure = NumberOption(option, value, forms);
     if (figure < 0)
         throw UsageError(std::string(option) + ": " + QuotedText(value) +
                          " is below zero; enter the figure without a sign.");
     return figure;
+}
+
+std::string UnitedStatesNumber(std::string_view value, const Locale& forms) {
+    if (forms == Locale::UnitedStates())
+        return std::string(value);
+    return NumberTextInForms(value, forms, Locale::UnitedStates());
+}
+
+std::string UnitedStatesDate(std::string_view value, const Locale& forms) {
+    if (forms == Locale::UnitedStates() || value.find_first_not_of(" \t") == std::string_view::npos)
+        return std::string(value);
+    // DateFromText throws for a text that is no date.
+    return FormatValue(CalendarDay(DateFromText(value, forms)), "m/d/yyyy", Locale::UnitedStates());
+}
+
+std::size_t ShownWidth(std::string_view text) {
+    // Every byte but those that continue a character (10xxxxxx) starts one.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 bool SameWord(std::string_view a, std::string_view b) {

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/locale.h"
 #include "core/quoted_text.h"
 
 namespace quorvex::cli {
@@ -58,15 +59,34 @@ private:
     std::vector<std::string> positionals_;
 };
 
-// The number the whole value reads as, in the forms the windows read ("10,000",
-// "$1,200.50", "1.5E3"), with grouping commas only between groups of three
-// digits: "1,5" is refused rather than read as 15. Throws UsageError
+// The number the whole value reads as, in the forms the windows read in `forms`
+// ("10,000", "$1,200.50", "1.5E3" in the United States forms), with grouping
+// separators only between groups of the locale's sizes: "1,5" is refused
+// rather than read as 15. Throws UsageError
 // `--rate: "abc" is not a number.`
-double NumberOption(std::string_view option, std::string_view value);
+double NumberOption(std::string_view option, std::string_view value, const Locale& forms);
 
 // As NumberOption, and refuses a figure below zero: the fields these values
 // stand for take no minus sign.
-double FigureOption(std::string_view option, std::string_view value);
+double FigureOption(std::string_view option, std::string_view value, const Locale& forms);
+
+// A number text of the command line, read in `forms`, as the United States
+// forms write it, for the computations that read a window's fields in those
+// forms ("1.234,5" in German forms is "1,234.5"); under the United States forms
+// the text as it is. Checked with NumberOption first.
+std::string UnitedStatesNumber(std::string_view value, const Locale& forms);
+
+// A date text of the command line, read in `forms`, as the United States forms
+// write its calendar day ("13.12.2026" in German forms is "12/13/2026"); under
+// the United States forms, and a blank text in any, the text as it is, for the
+// computation to read or refuse in its own words. Under other forms a text
+// that is no date in them throws CalcError ("\"3/31/2026\" is not a date."):
+// it must not be read as a United States date instead.
+std::string UnitedStatesDate(std::string_view value, const Locale& forms);
+
+// The characters a terminal shows for a UTF-8 text, for lining up columns:
+// "1 234,50 €" with its narrow no-break space and euro sign is 10 wide.
+std::size_t ShownWidth(std::string_view text);
 
 // Whether two words are the same, any letter case.
 bool SameWord(std::string_view a, std::string_view b);

@@ -32,11 +32,12 @@ constexpr std::string_view kFileUsage =
     "  --amount-column N the column of the amounts, from 1 (found when not given)\n";
 
 // A column number from 1, as an index from 0.
-std::optional<int> ColumnOption(const Arguments& line, std::string_view option) {
+std::optional<int> ColumnOption(const Arguments& line, std::string_view option,
+                                const Locale& forms) {
     const auto value = line.Value(option);
     if (!value)
         return std::nullopt;
-    const double number = NumberOption(option, *value);
+    const double number = NumberOption(option, *value, forms);
     if (number < 1 || number > 10000 || number != std::floor(number))
         throw UsageError(std::string(option) + ": \"" + *value +
                          "\" is not a column number (1, 2, 3 ...).");
@@ -45,12 +46,12 @@ std::optional<int> ColumnOption(const Arguments& line, std::string_view option) 
 
 // The rows of the file named by the one positional word, from the columns
 // the options give (or the ones the file shows).
-std::vector<dated::DatedRow> ReadRows(const Arguments& line) {
+std::vector<dated::DatedRow> ReadRows(const Arguments& line, const Locale& forms) {
     line.RefuseWordsPast(1);
     if (line.Positionals().empty())
         throw UsageError("Name the CSV file to read.");
-    const std::optional<int> dateColumn = ColumnOption(line, kDateColumnOption);
-    const std::optional<int> amountColumn = ColumnOption(line, kAmountColumnOption);
+    const std::optional<int> dateColumn = ColumnOption(line, kDateColumnOption, forms);
+    const std::optional<int> amountColumn = ColumnOption(line, kAmountColumnOption, forms);
     const std::string& path = line.Positionals()[0];
     const FileContents file = dated::ReadDatedCsvFile(path);
     if (!file.ok || !file.found)
@@ -96,23 +97,26 @@ std::string XnpvUsage() {
            "  --on DATE         the date to discount to (the earliest date when not given)\n";
 }
 
-std::string XirrCommand(std::span<const std::string> args) {
+std::string XirrCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, std::span(kOptions).first(2));
-    const dated::DatedAnswers answers = dated::AnswerDatedQuestion({ReadRows(line), "", "", true});
+    const dated::DatedAnswers answers =
+        dated::AnswerDatedQuestion({ReadRows(line, forms.locale), "", "", true});
     // A script gets no line that reads like a rate when none fits.
     if (answers.annualisedReturn->rates.empty())
         throw Failure(answers.annualisedReturn->noRateReason);
     return Lines(answers.lines);
 }
 
-std::string XnpvCommand(std::span<const std::string> args) {
+std::string XnpvCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, kOptions);
     const auto rate = line.Value(kRateOption);
     if (!rate)
         throw UsageError(std::string(kRateOption) + " is needed: the annual rate to discount at.");
-    NumberOption(kRateOption, *rate);
-    const std::string on = line.Value(kOnOption).value_or("");
-    return Lines(dated::AnswerDatedQuestion({ReadRows(line), *rate, on, false}).lines);
+    NumberOption(kRateOption, *rate, forms.locale);
+    const std::string on = UnitedStatesDate(line.Value(kOnOption).value_or(""), forms.locale);
+    return Lines(dated::AnswerDatedQuestion({ReadRows(line, forms.locale),
+                                             UnitedStatesNumber(*rate, forms.locale), on, false})
+                     .lines);
 }
 
 }  // namespace quorvex::cli

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "cli/locale_option.h"
+
 namespace quorvex::cli {
 
 std::string XirrUsage();
@@ -15,7 +17,7 @@ std::string XnpvUsage();
 // Throw UsageError for a line they cannot read, Failure for a file they cannot
 // read or flows with no rate (xirr), CalcError when an answer cannot be
 // computed.
-std::string XirrCommand(std::span<const std::string> args);
-std::string XnpvCommand(std::span<const std::string> args);
+std::string XirrCommand(std::span<const std::string> args, const LineForms& forms);
+std::string XnpvCommand(std::span<const std::string> args, const LineForms& forms);
 
 }  // namespace quorvex::cli

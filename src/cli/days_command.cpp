@@ -26,18 +26,25 @@ std::string DaysUsage() {
            "          quorvex-calc days 4/18/1997 +30           prints 18-May-1997 (Sunday)\n";
 }
 
-std::string DaysCommand(std::span<const std::string> args) {
+std::string DaysCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, {});
     line.RefuseWordsPast(2);
     const std::vector<std::string>& words = line.Positionals();
     if (words.size() < 2)
         throw UsageError("Give a date, then a second date or a number of days.");
-    const std::optional<datecalc::DateResult> result = datecalc::CalculateDates(words[0], words[1]);
-    if (!result) {
-        if (!IsDateText(words[0]))
-            throw UsageError(QuotedText(words[0]) + " is not a date.");
+    // Read here in the line's forms, then handed on in the United States forms
+    // the date calculator reads. A number of days comes before a date, as the
+    // date window reads it.
+    if (!IsDateText(words[0], forms.locale))
+        throw UsageError(QuotedText(words[0]) + " is not a date.");
+    const bool count = IsNumberText(words[1], forms.locale);
+    if (!count && !IsDateText(words[1], forms.locale))
         throw UsageError(QuotedText(words[1]) + " is neither a date nor a number of days.");
-    }
+    const std::optional<datecalc::DateResult> result = datecalc::CalculateDates(
+        UnitedStatesDate(words[0], forms.locale), count ? UnitedStatesNumber(words[1], forms.locale)
+                                                        : UnitedStatesDate(words[1], forms.locale));
+    if (!result)
+        throw UsageError(QuotedText(words[1]) + " is neither a date nor a number of days.");
     return datecalc::ResultLine(*result) + "\n";
 }
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "cli/locale_option.h"
+
 namespace quorvex::cli {
 
 // The usage text of `quorvex-calc days --help`.
@@ -15,6 +17,6 @@ std::string DaysUsage();
 // The result line and a line break. Throws UsageError when FROM is no date or
 // TO neither a date nor a number, and CalcError when the answer lies outside the
 // calendar.
-std::string DaysCommand(std::span<const std::string> args);
+std::string DaysCommand(std::span<const std::string> args, const LineForms& forms);
 
 }  // namespace quorvex::cli

@@ -61,25 +61,30 @@ std::string RequiredValue(const Arguments& line, std::string_view option) {
     return *value;
 }
 
-// The loan as the window's fields and options would hold it, every figure
-// checked first so that a figure that is no number is named.
-amortization::Loan ReadLoan(const Arguments& line) {
+// The loan as the window's fields and options would hold it in the United
+// States forms, every figure checked in the line's forms first so that a
+// figure that is no number is named.
+amortization::Loan ReadLoan(const Arguments& line, const Locale& forms) {
     amortization::Loan loan;
     amortization::LoanInput& fields = loan.fields;
     fields.principal = RequiredValue(line, kPrincipalOption);
     fields.rate = RequiredValue(line, kRateOption);
     fields.payments = RequiredValue(line, kPaymentsOption);
     fields.firstPaymentDate = RequiredValue(line, kFirstOption);
-    FigureOption(kPrincipalOption, fields.principal);
-    FigureOption(kRateOption, fields.rate);
-    FigureOption(kPaymentsOption, fields.payments);
-    if (!IsDateText(fields.firstPaymentDate))
+    FigureOption(kPrincipalOption, fields.principal, forms);
+    FigureOption(kRateOption, fields.rate, forms);
+    FigureOption(kPaymentsOption, fields.payments, forms);
+    if (!IsDateText(fields.firstPaymentDate, forms))
         throw UsageError(std::string(kFirstOption) + ": " + QuotedText(fields.firstPaymentDate) +
                          " is not a date.");
     if (const auto payment = line.Value(kPaymentOption)) {
-        FigureOption(kPaymentOption, *payment);
-        fields.payment = *payment;
+        FigureOption(kPaymentOption, *payment, forms);
+        fields.payment = UnitedStatesNumber(*payment, forms);
     }
+    fields.principal = UnitedStatesNumber(fields.principal, forms);
+    fields.rate = UnitedStatesNumber(fields.rate, forms);
+    fields.payments = UnitedStatesNumber(fields.payments, forms);
+    fields.firstPaymentDate = UnitedStatesDate(fields.firstPaymentDate, forms);
     if (const auto term = line.Value(kTermOption))
         loan.termKind = ChoiceOption<amortization::TermKind>(kTermOption, *term, kTermKinds);
     if (const auto due = line.Value(kDueOption))
@@ -102,9 +107,9 @@ amortization::Loan LoanFromFile(const Arguments& line, const std::string& path) 
 }
 
 // The loan of a saved file with --loan, else of the figure options.
-amortization::Loan LoanOfLine(const Arguments& line) {
+amortization::Loan LoanOfLine(const Arguments& line, const Locale& forms) {
     const std::optional<std::string> loanFile = line.Value(kLoanOption);
-    return loanFile ? LoanFromFile(line, *loanFile) : ReadLoan(line);
+    return loanFile ? LoanFromFile(line, *loanFile) : ReadLoan(line, forms);
 }
 
 // The payment the window's Calc button finds for the loan, written into it.
@@ -161,8 +166,9 @@ std::string CsvText(amortization::LoanState& state, const amortization::Loan& lo
 
 // The loan of the line, its payment found when not given, checked as View
 // checks it; `state` is the window's state for its whole run, fresh.
-amortization::Loan CheckedLoan(const Arguments& line, amortization::LoanState& state) {
-    amortization::Loan loan = LoanOfLine(line);
+amortization::Loan CheckedLoan(const Arguments& line, amortization::LoanState& state,
+                               const Locale& forms) {
+    amortization::Loan loan = LoanOfLine(line, forms);
     if (loan.fields.payment.empty())
         SolvePayment(state, loan);
     const amortization::ScheduleCheck check = amortization::CheckScheduleInput(state, loan);
@@ -202,22 +208,22 @@ std::string ScheduleUsage() {
            "                      FILE.png\n";
 }
 
-std::string ScheduleCommand(std::span<const std::string> args) {
+std::string ScheduleCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, kOptions);
     line.RefuseWordsPast(0);
     const OutputFormat format = ReadFormatOption(line);
     if (const auto chart = line.Value(kChartOption)) {
         // The chart program computes the schedule; the line is checked here.
         CheckChartPath(*chart);
-        LoanOfLine(line);
-        return RunChartProgram("schedule", args);
+        LoanOfLine(line, forms.locale);
+        return RunChartProgram("schedule", args, forms);
     }
     amortization::LoanState state;
-    const amortization::Loan loan = CheckedLoan(line, state);
+    const amortization::Loan loan = CheckedLoan(line, state, forms.locale);
     return format == OutputFormat::Csv ? CsvText(state, loan) : TableText(state, loan);
 }
 
-ChartRequest ScheduleChart(std::span<const std::string> args) {
+ChartRequest ScheduleChart(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, kOptions);
     line.RefuseWordsPast(0);
     const auto path = line.Value(kChartOption);
@@ -225,7 +231,7 @@ ChartRequest ScheduleChart(std::span<const std::string> args) {
         throw UsageError(std::string(kChartOption) + " is needed: the chart file to write.");
     CheckChartPath(*path);
     amortization::LoanState state;
-    const amortization::Loan loan = CheckedLoan(line, state);
+    const amortization::Loan loan = CheckedLoan(line, state, forms.locale);
     charts::LoanSeriesBuilder series;
     amortization::GenerateSchedule(
         state, loan, amortization::LastPaymentRule::Magnitude,
@@ -238,8 +244,8 @@ std::string ScheduleTableLine(const amortization::ViewLine& cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             text += "  ";
-        const std::size_t pad =
-            cells[i].size() < kColumnWidths[i] ? kColumnWidths[i] - cells[i].size() : 0;
+        const std::size_t shown = ShownWidth(cells[i]);
+        const std::size_t pad = shown < kColumnWidths[i] ? kColumnWidths[i] - shown : 0;
         // The amounts line up on their right edge, as in the table view.
         const bool amount = i >= 2;
         if (amount)

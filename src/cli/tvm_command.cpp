@@ -101,7 +101,7 @@ std::string TvmUsage() {
            "         Payment per Month = $888.49\n";
 }
 
-std::string TvmCommand(std::span<const std::string> args) {
+std::string TvmCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, kOptions);
     const tvm::SolveFor target = ReadTarget(line);
     const PeriodChoice period = ReadPeriodOptions(line);
@@ -117,10 +117,10 @@ std::string TvmCommand(std::span<const std::string> args) {
         if (!value)
             continue;
         if (i == Index(tvm::SolveFor::Rate))
-            NumberOption(kFigureOptions[i], *value);
+            NumberOption(kFigureOptions[i], *value, forms.locale);
         else
-            FigureOption(kFigureOptions[i], *value);
-        texts[i] = *value;
+            FigureOption(kFigureOptions[i], *value, forms.locale);
+        texts[i] = UnitedStatesNumber(*value, forms.locale);
         filled[i] = true;
     }
     const std::string_view targetOption = kFigureOptions[Index(target)];

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "cli/locale_option.h"
+
 namespace quorvex::cli {
 
 // The usage text of `quorvex-calc tvm --help`.
@@ -14,6 +16,6 @@ std::string TvmUsage();
 // The result line and a line break. Throws UsageError for a line it cannot read
 // (including a set of figures for which the panel's solve button stays
 // disabled) and CalcError when the figure cannot be computed.
-std::string TvmCommand(std::span<const std::string> args);
+std::string TvmCommand(std::span<const std::string> args, const LineForms& forms);
 
 }  // namespace quorvex::cli

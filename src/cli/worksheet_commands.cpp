@@ -78,30 +78,31 @@ std::vector<cashflow::WorksheetRow> ReadFileRows(const Arguments& line) {
 }
 
 // The worksheet's rate per period, read as the panel reads its rate field.
-double RatePerPeriod(const Arguments& line, int periodsPerYear) {
+double RatePerPeriod(const Arguments& line, int periodsPerYear, const Locale& forms) {
     const auto rate = line.Value(kRateOption);
     if (!rate)
         throw UsageError(std::string(kRateOption) + " is needed: the annual rate to discount at.");
-    FigureOption(kRateOption, *rate);
-    return cashflow::WorksheetRatePerPeriod(*rate, periodsPerYear);
+    FigureOption(kRateOption, *rate, forms);
+    return cashflow::WorksheetRatePerPeriod(UnitedStatesNumber(*rate, forms), periodsPerYear);
 }
 
 constexpr std::array<std::string_view, 4> kProfileOptions = {kRateOption, kTermsOption, kDaysOption,
                                                              kChartOption};
 
 // The profile of the line's worksheet, its rate marked when --rate is given.
-charts::NpvProfile ProfileOf(const Arguments& line) {
+charts::NpvProfile ProfileOf(const Arguments& line, const Locale& forms) {
     const PeriodChoice period = ReadPeriodOptions(line);
     std::optional<double> rate;
     if (line.Value(kRateOption))
-        rate = RatePerPeriod(line, period.periodsPerYear);
+        rate = RatePerPeriod(line, period.periodsPerYear, forms);
     const std::vector<cashflow::WorksheetRow> rows = ReadFileRows(line);
     return charts::BuildNpvProfile(cashflow::ReadWorksheet(rows), period.periodsPerYear, rate);
 }
 
 std::string Padded(std::string text, std::size_t width, bool right) {
-    if (text.size() < width)
-        text.insert(right ? 0 : text.size(), width - text.size(), ' ');
+    const std::size_t shown = ShownWidth(text);
+    if (shown < width)
+        text.insert(right ? 0 : text.size(), width - shown, ' ');
     return text;
 }
 
@@ -130,12 +131,14 @@ std::string WorksheetUsage(Analysis analysis) {
     return usage;
 }
 
-std::string WorksheetCommand(Analysis analysis, std::span<const std::string> args) {
+std::string WorksheetCommand(Analysis analysis, std::span<const std::string> args,
+                             const LineForms& forms) {
     const AnalysisInfo info = Info(analysis);
     const Arguments line(args, Options(analysis, info));
     const PeriodChoice period = ReadPeriodOptions(line);
     // The rate is read before the file, as the panel reads its fields first.
-    const double rate = info.takesRate ? RatePerPeriod(line, period.periodsPerYear) : 0;
+    const double rate =
+        info.takesRate ? RatePerPeriod(line, period.periodsPerYear, forms.locale) : 0;
     const std::vector<cashflow::WorksheetRow> rows = ReadFileRows(line);
     // The payback table's format is read before anything is worked out.
     const OutputFormat format =
@@ -169,44 +172,45 @@ std::string NpvProfileUsage() {
            "  --chart FILE      instead of the lines, the chart as FILE.svg or FILE.png\n";
 }
 
-std::string NpvProfileCommand(std::span<const std::string> args) {
+std::string NpvProfileCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, kProfileOptions);
     if (const auto chart = line.Value(kChartOption)) {
         // The chart program computes the profile; the line is checked here.
         CheckChartPath(*chart);
         const PeriodChoice period = ReadPeriodOptions(line);
         if (line.Value(kRateOption))
-            RatePerPeriod(line, period.periodsPerYear);
+            RatePerPeriod(line, period.periodsPerYear, forms.locale);
         line.RefuseWordsPast(1);
         if (line.Positionals().empty())
             throw UsageError("Name the worksheet file to read.");
-        return RunChartProgram(kNpvProfileCommand, args);
+        return RunChartProgram(kNpvProfileCommand, args, forms);
     }
-    const charts::NpvProfile profile = ProfileOf(line);
+    const Locale& locale = forms.locale;
+    const charts::NpvProfile profile = ProfileOf(line, locale);
     std::string text;
     for (const double rate : profile.ratesOfReturn)
-        text += "IRR " + FormatValue(rate / 100, "Percent") + "\n";
+        text += "IRR " + FormatValue(rate / 100, "Percent", locale) + "\n";
     if (profile.worksheetRate)
-        text += "Rate " + FormatValue(*profile.worksheetRate / 100, "Percent") + "\n";
+        text += "Rate " + FormatValue(*profile.worksheetRate / 100, "Percent", locale) + "\n";
     text += Padded("Rate", 12, true) + Padded("NPV", 20, true) + "\n";
     for (const charts::Point& point : profile.points)
-        text += Padded(FormatValue(point.x / 100, "0.0000%"), 12, true) +
-                Padded(FormatValue(point.y, "Currency"), 20, true) + "\n";
+        text += Padded(FormatValue(point.x / 100, "0.0000%", locale), 12, true) +
+                Padded(FormatValue(point.y, "Currency", locale), 20, true) + "\n";
     return text;
 }
 
-ChartRequest NpvProfileChart(std::span<const std::string> args) {
+ChartRequest NpvProfileChart(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, kProfileOptions);
     const auto path = line.Value(kChartOption);
     if (!path)
         throw UsageError(std::string(kChartOption) + " is needed: the chart file to write.");
     CheckChartPath(*path);
-    return {charts::NpvProfileChart(ProfileOf(line)), *path};
+    return {charts::NpvProfileChart(ProfileOf(line, forms.locale)), *path};
 }
 
 std::string PaybackTableText(const cashflow::PaybackTable& table) {
     // The value heading carries its own leading spaces to stand over the values.
-    const std::size_t valueWidth = table.valueHeading.size();
+    const std::size_t valueWidth = ShownWidth(table.valueHeading);
     std::string text = Padded(table.periodHeading, 8, false) + table.valueHeading + "\n";
     for (const cashflow::PaybackLine& line : table.lines)
         text += Padded(line.period, 8, false) + Padded(line.cumulative, valueWidth, true) + "\n";

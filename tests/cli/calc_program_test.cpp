@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "installed_locale.h"
 #include "temp_folder.h"
 
 extern char** environ;
@@ -24,8 +26,10 @@ struct ProgramRun {
     std::string error;
 };
 
-// Runs the program with `args`, its standard output and error going to files.
-ProgramRun RunProgram(const std::vector<std::string>& args) {
+// Runs the program with `args`, its standard output and error going to files,
+// in this process's environment or in `environment` ("NAME=value" each) alone.
+ProgramRun RunProgram(const std::vector<std::string>& args,
+                      const std::optional<std::vector<std::string>>& environment = std::nullopt) {
     TempFolder folder;
     const std::string outFile = folder / "out";
     const std::string errFile = folder / "err";
@@ -39,10 +43,16 @@ ProgramRun RunProgram(const std::vector<std::string>& args) {
     for (std::string& arg : copies)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environment.value_or(std::vector<std::string>());
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     ProgramRun run;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(),
+                                    environment ? envp.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << program;
     int wait = 0;
@@ -110,6 +120,48 @@ TEST(CalcProgram, SaysWhyInOneLineAndFails) {
     EXPECT_EQ(failure.error,
               "quorvex-calc total: The worksheet could not be read from /nonexistent/plan.cal: No "
               "such file or directory.\n");
+}
+
+// The default is the United States forms whatever the environment says;
+// --locale system takes the environment's locale, and names the variable
+// when it names a locale the machine does not have.
+TEST(CalcProgram, TakesTheEnvironmentsFormsOnlyWhenAsked) {
+    ASSERT_TRUE(LocaleInstalled("de_DE.UTF-8"));
+    const std::vector<std::string> days = {"days", "13.12.2026", "1.1.2027"};
+    const ProgramRun byDefault = RunProgram(days, {{"LANG=de_DE.UTF-8"}});
+    EXPECT_EQ(byDefault.status, 2);
+    EXPECT_EQ(byDefault.error, "quorvex-calc days: \"13.12.2026\" is not a date.\n");
+
+    std::vector<std::string> system = days;
+    system.insert(system.end(), {"--locale", "system"});
+    for (const char* variable : {"LANG=de_DE.UTF-8", "LC_ALL=de_DE.UTF-8"}) {
+        const ProgramRun run = RunProgram(system, {{variable, "LC_NUMERIC=C"}});
+        EXPECT_EQ(run.status, 0) << variable << ": " << run.error;
+        EXPECT_EQ(run.output, "19\n") << variable;
+    }
+    // No locale set: the United States forms.
+    const std::vector<std::string> unitedStates = {"days", "12/13/2026", "1/1/2027", "--locale",
+                                                   "system"};
+    EXPECT_EQ(RunProgram(unitedStates, std::vector<std::string>()).output, "19\n");
+
+    const ProgramRun missing = RunProgram(system, {{"LANG=de_DE.UTF-8", "LC_TIME=xx_YY.UTF-8"}});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(
+        missing.error,
+        "quorvex-calc: --locale system: LC_TIME names \"xx_YY.UTF-8\", no locale installed on "
+        "this machine; locale -a lists those that are, and localedef makes one (localedef "
+        "-i de_DE -f UTF-8 de_DE.UTF-8).\n");
+}
+
+// The chart program reads the line in the forms quorvex-calc was given.
+TEST(CalcProgram, HandsTheLocaleToTheChartProgram) {
+    ASSERT_TRUE(LocaleInstalled("de_DE.UTF-8"));
+    TempFolder folder;
+    WriteFile(folder / "two.cal", "-1000\t1\r\n2300\t1\r\n-1320\t1\r\n\r\n");
+    const ProgramRun profile = RunProgram({"--locale", "de_DE", "npv-profile", folder / "two.cal",
+                                           "--rate", "5,5", "--chart", folder / "npv.svg"});
+    EXPECT_EQ(profile.status, 0) << profile.error;
+    EXPECT_TRUE(FileText(folder / "npv.svg").starts_with("<?xml"));
 }
 
 }  // namespace
