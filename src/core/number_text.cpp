@@ -561,6 +561,10 @@ std::string NumberTextInForms(std::string_view text, const Locale& from, const L
         return std::string(text.substr(0, start)) + converted + std::string(text.substr(stop));
     };
 
+    double value = 0;
+    if (ReadNumber(number, from, value) != Reading::Number) {
+        return std::string(text);
+    }
     // Digits, groups, decimals and exponent as written, with a leading sign.
     bool negative = false;
     std::size_t i = SignAt(number, 0, from, negative);
@@ -590,11 +594,7 @@ std::string NumberTextInForms(std::string_view text, const Locale& from, const L
         }
         return kept(converted);
     }
-    double value = 0;
-    if (ReadNumber(number, from, value) == Reading::Number) {
-        return kept(PlainText(value, to));
-    }
-    return std::string(text);
+    return kept(PlainText(value, to));
 }
 
 std::int64_t RoundToInteger(double value) {

@@ -39,7 +39,7 @@ TEST(RegionalForms, CAndUnitedStatesEnglishAreTodaysForms) {
 }
 
 struct ShownCase {
-    const char* name;  // the locale's
+    const char* name;      // the locale's
     const char* standard;  // 1234567.891
     const char* money;     // 1234.5
     const char* negativeMoney;
@@ -64,24 +64,24 @@ TEST_P(ShownForms, NumbersMoneyAndDates) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, ShownForms,
-    ::testing::Values(
-        ShownCase{"C", "1,234,567.89", "$1,234.50", "($1,234.50)", "12.50%", "3/1/2026",
-                  "Sunday, 1 March 2026"},
-        ShownCase{"en_US", "1,234,567.89", "$1,234.50", "($1,234.50)", "12.50%", "3/1/2026",
-                  "Sunday, 1 March 2026"},
-        ShownCase{"en_GB", "1,234,567.89", "£1,234.50", "(£1,234.50)", "12.50%", "01/03/2026",
-                  "Sunday, 1 March 2026"},
-        ShownCase{"de_DE", "1.234.567,89", "1.234,50" NBSP "€", "-1.234,50" NBSP "€", "12,50%",
-                  "01.03.2026", "Sonntag, 1 März 2026"},
-        ShownCase{"fr_FR", "1" NNBSP "234" NNBSP "567,89", "1" NNBSP "234,50" NBSP "€",
-                  "(1" NNBSP "234,50" NBSP "€)", "12,50%", "01/03/2026", "dimanche, 1 mars 2026"},
-        ShownCase{"de_CH", "1" RSQUO "234" RSQUO "567.89", "1" RSQUO "234.50" NBSP "CHF",
-                  "-1" RSQUO "234.50" NBSP "CHF", "12.50%", "01.03.2026",
-                  "Sonntag, 1 März 2026"},
-        ShownCase{"en_IN", "12,34,567.89", "₹1,234.50", "(₹1,234.50)", "12.50%", "01/03/2026",
-                  "Sunday, 1 March 2026"},
-        ShownCase{"ja_JP", "1,234,567.89", "￥1,234.50", "(￥1,234.50)", "12.50%", "2026/03/01",
-                  "日曜日, 1 3月 2026"}),
+    ::testing::Values(ShownCase{"C", "1,234,567.89", "$1,234.50", "($1,234.50)", "12.50%",
+                                "3/1/2026", "Sunday, 1 March 2026"},
+                      ShownCase{"en_US", "1,234,567.89", "$1,234.50", "($1,234.50)", "12.50%",
+                                "3/1/2026", "Sunday, 1 March 2026"},
+                      ShownCase{"en_GB", "1,234,567.89", "£1,234.50", "(£1,234.50)", "12.50%",
+                                "01/03/2026", "Sunday, 1 March 2026"},
+                      ShownCase{"de_DE", "1.234.567,89", "1.234,50" NBSP "€", "-1.234,50" NBSP "€",
+                                "12,50%", "01.03.2026", "Sonntag, 1 März 2026"},
+                      ShownCase{"fr_FR", "1" NNBSP "234" NNBSP "567,89",
+                                "1" NNBSP "234,50" NBSP "€", "(1" NNBSP "234,50" NBSP "€)",
+                                "12,50%", "01/03/2026", "dimanche, 1 mars 2026"},
+                      ShownCase{"de_CH", "1" RSQUO "234" RSQUO "567.89",
+                                "1" RSQUO "234.50" NBSP "CHF", "-1" RSQUO "234.50" NBSP "CHF",
+                                "12.50%", "01.03.2026", "Sonntag, 1 März 2026"},
+                      ShownCase{"en_IN", "12,34,567.89", "₹1,234.50", "(₹1,234.50)", "12.50%",
+                                "01/03/2026", "Sunday, 1 March 2026"},
+                      ShownCase{"ja_JP", "1,234,567.89", "￥1,234.50", "(￥1,234.50)", "12.50%",
+                                "2026/03/01", "日曜日, 1 3月 2026"}),
     NameFromCase());
 
 struct ReadCase {
