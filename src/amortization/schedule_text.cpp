@@ -1,10 +1,10 @@
 #include "amortization/schedule_text.h"
 
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
+#include "core/ascii_chars.h"
 #include "core/calc_error.h"
 #include "core/format_value.h"
 
@@ -53,14 +53,12 @@ std::string PaymentDatePicture(const Locale& forms) {
     std::string picture;
     const std::string& shortDate = forms.shortDatePicture;
     for (std::size_t i = 0; i < shortDate.size();) {
-        const char letter =
-            static_cast<char>(std::tolower(static_cast<unsigned char>(shortDate[i])));
+        const char letter = Lower(shortDate[i]);
         if (letter != 'd' && letter != 'm' && letter != 'y') {
             picture += shortDate[i++];
             continue;
         }
-        while (i < shortDate.size() &&
-               std::tolower(static_cast<unsigned char>(shortDate[i])) == letter)
+        while (i < shortDate.size() && Lower(shortDate[i]) == letter)
             ++i;
         picture.append(2, letter);
     }
