@@ -1,9 +1,12 @@
 #include "amortization/loan.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "core/calc_error.h"
+#include "core/dates.h"
+#include "core/format_value.h"
 #include "core/number_text.h"
 
 namespace quorvex::amortization {
@@ -32,12 +35,13 @@ float PeriodRateFromAnnual(double annualPercent, TermKind termKind) {
     return static_cast<float>(rate);
 }
 
-std::optional<Message> SetPeriodRate(LoanState& state, const LoanInput& fields, TermKind termKind) {
-    if (FigureValue(fields.principal) == 0) {
+std::optional<Message> SetPeriodRate(LoanState& state, const LoanInput& fields, TermKind termKind,
+                                     const Locale& forms) {
+    if (FigureValue(fields.principal, forms) == 0) {
         return Message{"Please enter principal amount."};
     }
-    if (IsNumberText(fields.rate)) {
-        state.PeriodRate = PeriodRateFromAnnual(NumberFromText(fields.rate), termKind);
+    if (IsNumberText(fields.rate, forms)) {
+        state.PeriodRate = PeriodRateFromAnnual(NumberFromText(fields.rate, forms), termKind);
     }
     switch (termKind) {
         case TermKind::Monthly:
@@ -59,11 +63,38 @@ std::optional<Message> SetPeriodRate(LoanState& state, const LoanInput& fields, 
     return std::nullopt;
 }
 
-double FigureValue(std::string_view text) {
-    if (IsNumberText(text)) {
-        return NumberFromText(text);
+double FigureValue(std::string_view text, const Locale& forms) {
+    if (IsNumberText(text, forms)) {
+        return NumberFromText(text, forms);
     }
-    return LeadingValue(text);
+    return LeadingValue(text, forms);
+}
+
+Loan LoanInForms(const Loan& loan, const Locale& forms) {
+    if (loan.forms == forms) {
+        return loan;
+    }
+    Loan out = loan;
+    out.forms = forms;
+    const auto rewrite = [&](std::string& text) {
+        text = NumberTextInForms(text, loan.forms, forms);
+    };
+    LoanInput& f = out.fields;
+    for (std::string* figure : {&f.principal, &f.rate, &f.payments, &f.payment}) {
+        rewrite(*figure);
+    }
+    for (SubsequentTerm& term : out.terms) {
+        for (std::string* figure : {&term.payments, &term.rate, &term.payment}) {
+            rewrite(*figure);
+        }
+    }
+    // The schedule reads only the calendar day, so a time of day typed after
+    // the date has nothing to keep.
+    if (IsDateText(f.firstPaymentDate, loan.forms)) {
+        f.firstPaymentDate = FormatValue(CalendarDay(DateFromText(f.firstPaymentDate, loan.forms)),
+                                         "short date", forms);
+    }
+    return out;
 }
 
 }  // namespace quorvex::amortization

@@ -16,12 +16,18 @@
 //
 // Money follows the borrower's view: the principal is received (positive) and
 // the payments go out, so they reach the annuity functions negated.
+//
+// The texts are in the user's regional forms, which the loan carries: figures
+// are read and the texts the commands write are written in them ("1.580,17"
+// and "13.12.2026" in German forms). Loan files hold the United States forms.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/locale.h"
 
 namespace quorvex::amortization {
 
@@ -61,7 +67,15 @@ struct Loan {
     SubsequentTerms terms;
     TermKind termKind = TermKind::Monthly;
     Timing timing = Timing::EndOfPeriod;
+    // The forms the texts are written in.
+    Locale forms = Locale::UnitedStates();
 };
+
+// The same loan with its texts in other forms: each figure that reads as a
+// number is rewritten digit for digit (NumberTextInForms), and a first payment
+// date that reads as a date becomes the short date of `forms`; a text that
+// does not read stays as it is. Nothing changes when the forms are the same.
+Loan LoanInForms(const Loan& loan, const Locale& forms);
 
 // The state the commands share for the whole run. The names are those the
 // window's commands use for them.
@@ -101,13 +115,14 @@ float PeriodRateFromAnnual(double annualPercent, TermKind termKind);
 // the principal is missing (nothing changes then). A rate text that is not a
 // number as a whole leaves PeriodRate as it was. Throws CalcError when the rate
 // lies beyond the float range.
-std::optional<Message> SetPeriodRate(LoanState& state, const LoanInput& fields, TermKind termKind);
+std::optional<Message> SetPeriodRate(LoanState& state, const LoanInput& fields, TermKind termKind,
+                                     const Locale& forms = Locale::UnitedStates());
 
 // A figure of the loan (an amount, a rate or a number of payments) where only a
 // figure at the start of the text matters: the number the whole text reads as
 // when it reads as one, so that "1,200.00" is 1200 as the other steps read it;
 // otherwise its leading number, 0 when there is none. Never throws; a magnitude
 // beyond the double range is infinite.
-double FigureValue(std::string_view text);
+double FigureValue(std::string_view text, const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::amortization

@@ -342,10 +342,10 @@ bool LoanFile::operator==(const LoanFile& other) const {
     };
     const LoanInput& a = loan.fields;
     const LoanInput& b = other.loan.fields;
-    if (header != other.header || loan.termKind != other.loan.termKind ||
-        loan.timing != other.loan.timing || a.firstPaymentDate != b.firstPaymentDate ||
-        a.principal != b.principal || a.rate != b.rate || a.payments != b.payments ||
-        a.payment != b.payment)
+    if (header != other.header || loan.forms != other.loan.forms ||
+        loan.termKind != other.loan.termKind || loan.timing != other.loan.timing ||
+        a.firstPaymentDate != b.firstPaymentDate || a.principal != b.principal ||
+        a.rate != b.rate || a.payments != b.payments || a.payment != b.payment)
         return false;
     for (std::size_t row = 0; row < loan.terms.size(); ++row) {
         if (!sameTerm(loan.terms[row], other.loan.terms[row]))
@@ -356,7 +356,9 @@ bool LoanFile::operator==(const LoanFile& other) const {
 
 std::string LoanFileText(const LoanFile& file) {
     std::string text = std::string(kLoanFileMarker) + " " + std::to_string(kLoanFileVersion) + "\n";
-    LoanFile source = file;  // TextOf hands out the texts for writing too
+    // The file holds the United States forms, whatever the window's are.
+    // TextOf hands out the texts for writing too.
+    LoanFile source{file.header, LoanInForms(file.loan, Locale::UnitedStates())};
     for (const Key& key : Keys()) {
         text += key.name + "=";
         switch (key.kind) {

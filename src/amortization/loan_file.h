@@ -1,8 +1,10 @@
 #pragma once
 // The loan file (.qloan): every input of the Amortization Tables window, saved
 // so that the loan can be opened again and shows the same schedule. The texts
-// are kept exactly as the window holds them, so opening a file fills the window
-// as if the user had typed it.
+// are kept as the window holds them, so opening a file fills the window as if
+// the user had typed it. The figures and the date are kept in the United States
+// forms whatever the user's forms are: in other forms they are rewritten on the
+// way into the file, and back into the window's forms when it is opened.
 //
 // The format, UTF-8 text with lines ending in LF (CR LF is read too):
 //
@@ -57,6 +59,9 @@ struct LoanFile {
 };
 
 // The file's text for the loan, byte for byte the same for the same inputs.
+// The texts are written in the United States forms: a loan in other forms has
+// its figures and date rewritten (LoanInForms), so the file reads the same on
+// every machine.
 std::string LoanFileText(const LoanFile& file);
 
 struct LoanFileRead {
@@ -65,8 +70,8 @@ struct LoanFileRead {
     LoanFile file;
 };
 
-// The loan a file's text holds; a text the format does not allow fails with the
-// reason ("line 5: rate \"abc\" is not a figure").
+// The loan a file's text holds, in the United States forms; a text the format
+// does not allow fails with the reason ("line 5: rate \"abc\" is not a figure").
 LoanFileRead ParseLoanFile(std::string_view text);
 
 // Reads and parses the file at `path`; a missing, unreadable, binary or too

@@ -41,11 +41,12 @@ double TruncatedAnnualPercent(double perPeriod, const LoanState& state, TermKind
 // command ends with an input message instead.
 bool Solve(CalcButton button, const LoanState& state, Loan& loan, CalcOutcome& out) {
     LoanInput& f = loan.fields;
+    const Locale& forms = loan.forms;
     const double rate = state.PeriodRate;
     switch (button) {
         case CalcButton::InterestOnly:
             // One period's interest, whichever end of the period the payment falls.
-            f.payment = FormatValue(NumberFromText(f.principal) * rate, "Standard");
+            f.payment = FormatValue(NumberFromText(f.principal, forms) * rate, "Standard", forms);
             out.paymentText = f.payment;
             return true;
         case CalcButton::Rate: {
@@ -54,9 +55,9 @@ bool Solve(CalcButton button, const LoanState& state, Loan& loan, CalcOutcome& o
                 return false;
             }
             const double perPeriod =
-                RATE(NumberFromText(f.payments), -NumberFromText(f.payment),
-                     NumberFromText(f.principal), 0, TimingType(loan), kRateGuess);
-            f.rate = PlainText(TruncatedAnnualPercent(perPeriod, state, loan.termKind));
+                RATE(NumberFromText(f.payments, forms), -NumberFromText(f.payment, forms),
+                     NumberFromText(f.principal, forms), 0, TimingType(loan), kRateGuess);
+            f.rate = PlainText(TruncatedAnnualPercent(perPeriod, state, loan.termKind), forms);
             out.rateText = f.rate;
             return true;
         }
@@ -65,10 +66,10 @@ bool Solve(CalcButton button, const LoanState& state, Loan& loan, CalcOutcome& o
                 out.message = Message{"You must enter the payment amount."};
                 return false;
             }
-            const double n = NPER(rate, -NumberFromText(f.payment), NumberFromText(f.principal), 0,
-                                  TimingType(loan));
+            const double n = NPER(rate, -NumberFromText(f.payment, forms),
+                                  NumberFromText(f.principal, forms), 0, TimingType(loan));
             // Halves round up: 359.5 payments are 360.
-            f.payments = PlainText(std::floor(n + 0.5));
+            f.payments = PlainText(std::floor(n + 0.5), forms);
             out.paymentsText = f.payments;
             return true;
         }
@@ -77,9 +78,9 @@ bool Solve(CalcButton button, const LoanState& state, Loan& loan, CalcOutcome& o
                 out.message = Message{"You must enter the number of periods."};
                 return false;
             }
-            const double p = -PMT(rate, NumberFromText(f.payments), NumberFromText(f.principal), 0,
-                                  TimingType(loan));
-            f.payment = FormatValue(p, "Standard");
+            const double p = -PMT(rate, NumberFromText(f.payments, forms),
+                                  NumberFromText(f.principal, forms), 0, TimingType(loan));
+            f.payment = FormatValue(p, "Standard", forms);
             out.paymentText = f.payment;
             return true;
         }
@@ -93,18 +94,20 @@ bool Solve(CalcButton button, const LoanState& state, Loan& loan, CalcOutcome& o
 
 std::string ComputeResidual(LoanState& state, const Loan& loan) {
     const LoanInput& f = loan.fields;
+    const Locale& forms = loan.forms;
     const int type = TimingType(loan);
-    double residual = FV(state.PeriodRate, FigureValue(f.payments), NumberFromText(f.payment),
-                         -NumberFromText(f.principal), type);
+    double residual =
+        FV(state.PeriodRate, FigureValue(f.payments, forms), NumberFromText(f.payment, forms),
+           -NumberFromText(f.principal, forms), type);
     for (const SubsequentTerm& term : loan.terms) {
-        const double count = FigureValue(term.payments);
+        const double count = FigureValue(term.payments, forms);
         if (!(count > 0)) {
             continue;  // an unused row; the rows after it still apply
         }
-        state.PeriodRate = PeriodRateFromAnnual(FigureValue(term.rate), loan.termKind);
-        residual = FV(state.PeriodRate, count, FigureValue(term.payment), -residual, type);
+        state.PeriodRate = PeriodRateFromAnnual(FigureValue(term.rate, forms), loan.termKind);
+        residual = FV(state.PeriodRate, count, FigureValue(term.payment, forms), -residual, type);
     }
-    return FormatValue(residual, "Standard");
+    return FormatValue(residual, "Standard", forms);
 }
 
 CalcOutcome RunCalcCommand(CalcButton button, LoanState& state, const Loan& loan) {
@@ -113,7 +116,7 @@ CalcOutcome RunCalcCommand(CalcButton button, LoanState& state, const Loan& loan
     Loan current = loan;
     try {
         state.PeriodRate = 0;
-        if (auto problem = SetPeriodRate(state, current.fields, current.termKind)) {
+        if (auto problem = SetPeriodRate(state, current.fields, current.termKind, current.forms)) {
             out.message = std::move(problem);
             return out;
         }

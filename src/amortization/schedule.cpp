@@ -11,8 +11,12 @@ namespace quorvex::amortization {
 
 namespace {
 
-constexpr const char* kTooManyPayments =
-    "The schedule would have more than 100,000 payments. Please enter fewer payments.";
+// The refusal of an overlong schedule, its limit grouped in the loan's forms.
+std::string TooManyPaymentsText(const Locale& forms) {
+    return "The schedule would have more than " +
+           FormatValue(kMaxSchedulePayments, "#,##0", forms) +
+           " payments. Please enter fewer payments.";
+}
 
 int MonthsPerPeriodOf(TermKind termKind) {
     switch (termKind) {
@@ -46,9 +50,9 @@ double RowsFor(double count) {
 // Every row the loan would generate, so that an overlong schedule is refused
 // before its first item.
 double SchedulePayments(const Loan& loan) {
-    double total = RowsFor(FigureValue(loan.fields.payments));
+    double total = RowsFor(FigureValue(loan.fields.payments, loan.forms));
     for (const SubsequentTerm& term : loan.terms) {
-        total += RowsFor(FigureValue(term.payments));
+        total += RowsFor(FigureValue(term.payments, loan.forms));
     }
     return total;
 }
@@ -58,12 +62,13 @@ bool TooLong(const Loan& loan) {
 }
 
 // Rounded to cents with halves upwards.
-Currency RoundedPayment(const std::string& text) {
-    return Currency::FromDouble(std::floor(100 * (NumberFromText(text) + 0.005)) / 100);
+Currency RoundedPayment(const std::string& text, const Locale& forms) {
+    return Currency::FromDouble(std::floor(100 * (NumberFromText(text, forms) + 0.005)) / 100);
 }
 
 // Rounded to cents as the "Standard" pattern shows it: halves away from zero on
-// the value's 15 significant digits.
+// the value's 15 significant digits. The text goes no further than this, so
+// it is written and read in the United States forms whatever the loan's are.
 Currency RoundedInterest(double interest) {
     return Currency::FromDouble(NumberFromText(FormatValue(interest, "Standard")));
 }
@@ -75,20 +80,22 @@ public:
         : state_(state), loan_(loan), rule_(rule), sink_(sink) {}
 
     void Run() {
-        balance_ = Currency::FromDouble(NumberFromText(loan_.fields.principal));
-        state_.PeriodRate = PeriodRateFromAnnual(NumberFromText(loan_.fields.rate), loan_.termKind);
+        balance_ = Currency::FromDouble(NumberFromText(loan_.fields.principal, forms()));
+        state_.PeriodRate =
+            PeriodRateFromAnnual(NumberFromText(loan_.fields.rate, forms()), loan_.termKind);
         sink_(TermStart{0, loan_.fields.rate});
         // A fractional count such as 12.5 gives rows 1 to 12, and no row then
         // is the last one: the remainder stays in the balance.
-        RunTerm(0, loan_.fields.payment, FigureValue(loan_.fields.payments));
+        RunTerm(0, loan_.fields.payment, FigureValue(loan_.fields.payments, forms()));
         for (int row = 1; row <= kSubsequentTermRows; ++row) {
             const SubsequentTerm& term = loan_.terms[static_cast<std::size_t>(row - 1)];
             sink_(TermStart{row, term.rate});
-            const double count = FigureValue(term.payments);
+            const double count = FigureValue(term.payments, forms());
             if (!(count > 0)) {
                 continue;  // an unused row; the rows after it still apply
             }
-            state_.PeriodRate = PeriodRateFromAnnual(NumberFromText(term.rate), loan_.termKind);
+            state_.PeriodRate =
+                PeriodRateFromAnnual(NumberFromText(term.rate, forms()), loan_.termKind);
             RunTerm(row, term.payment, number_ + count - 1);
         }
         if (sums_.payment != Currency()) {
@@ -104,7 +111,7 @@ private:
         }
         // Every row starts from the term's payment as typed, so a last-payment
         // adjustment never carries to the next row.
-        const Currency payment = RoundedPayment(paymentText);
+        const Currency payment = RoundedPayment(paymentText, forms());
         for (bool first = true; number_ <= last; first = false) {
             GenerateRow(term, payment, last, first);
         }
@@ -173,10 +180,12 @@ private:
 
     DateValue FirstPaymentDate() {
         if (!firstDate_) {
-            firstDate_ = CalendarDay(DateFromText(loan_.fields.firstPaymentDate));
+            firstDate_ = CalendarDay(DateFromText(loan_.fields.firstPaymentDate, forms()));
         }
         return *firstDate_;
     }
+
+    const Locale& forms() const { return loan_.forms; }
 
     LoanState& state_;
     const Loan& loan_;
@@ -194,26 +203,28 @@ private:
 
 ScheduleCheck CheckScheduleInput(LoanState& state, const Loan& loan) {
     const LoanInput& f = loan.fields;
+    const Locale& forms = loan.forms;
     try {
-        if (auto problem = SetPeriodRate(state, f, loan.termKind)) {
+        if (auto problem = SetPeriodRate(state, f, loan.termKind, forms)) {
             return {std::move(problem), std::nullopt};
         }
     } catch (const CalcError& e) {
         return {Message{e.what(), MessageIcon::None}, std::nullopt};
     }
-    if (FigureValue(f.rate) == 0 || FigureValue(f.payments) == 0 || FigureValue(f.payment) == 0) {
+    if (FigureValue(f.rate, forms) == 0 || FigureValue(f.payments, forms) == 0 ||
+        FigureValue(f.payment, forms) == 0) {
         return {Message{"All fields must be completed."}, std::nullopt};
     }
     // A rate such as 8.5.1 would leave the rate of an earlier command in place,
     // and the schedule would silently run at it.
-    if (!IsNumberText(f.rate)) {
+    if (!IsNumberText(f.rate, forms)) {
         return {Message{"Please enter a correct interest rate."}, LoanField::Rate};
     }
-    if (!IsDateText(f.firstPaymentDate)) {
+    if (!IsDateText(f.firstPaymentDate, forms)) {
         return {Message{"Please enter correct first payment date."}, LoanField::FirstPaymentDate};
     }
     if (TooLong(loan)) {
-        return {Message{kTooManyPayments}, std::nullopt};
+        return {Message{TooManyPaymentsText(forms)}, std::nullopt};
     }
     return {};
 }
@@ -244,7 +255,7 @@ DateValue PaymentDate(DateValue first, int k, TermKind termKind) {
 void GenerateSchedule(LoanState& state, const Loan& loan, LastPaymentRule rule,
                       const ScheduleSink& sink) {
     if (TooLong(loan)) {
-        throw CalcError(kTooManyPayments);
+        throw CalcError(TooManyPaymentsText(loan.forms));
     }
     Generator(state, loan, rule, sink).Run();
 }

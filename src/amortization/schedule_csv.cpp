@@ -5,6 +5,7 @@
 
 #include "core/calc_error.h"
 #include "core/display_rounding.h"
+#include "core/number_text.h"
 
 namespace quorvex::amortization {
 
@@ -43,14 +44,14 @@ std::string IsoDateText(DateValue date) {
     return std::string(buffer, out);
 }
 
-ScheduleCsvWriter::ScheduleCsvWriter() {
+ScheduleCsvWriter::ScheduleCsvWriter(const Locale& rateForms) : rateForms_(rateForms) {
     const auto& h = kScheduleCsvHeadings;
     csv_.AddRecord({h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]});
 }
 
 void ScheduleCsvWriter::Add(const ScheduleItem& item) {
     if (const auto* start = std::get_if<TermStart>(&item)) {
-        termRate_ = start->rateText;
+        termRate_ = NumberTextInForms(start->rateText, rateForms_, Locale::UnitedStates());
         return;
     }
     if (const auto* row = std::get_if<ScheduleRow>(&item)) {

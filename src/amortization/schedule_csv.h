@@ -6,12 +6,15 @@
 // ("1997-01-31"). The "kind" column tells the lines apart: "payment",
 // "year subtotal" or "final subtotal"; a sub-total leaves the number, date,
 // rate and balance empty. Term starts give no record, but each payment carries
-// the rate text of its term as typed.
+// the rate text of its term as typed, rewritten in the United States forms when
+// it was typed in others ("8,5" is "8.5"), so that the file reads the same on
+// every machine.
 
 #include <string>
 
 #include "amortization/schedule.h"
 #include "core/csv.h"
+#include "core/locale.h"
 
 namespace quorvex::amortization {
 
@@ -33,13 +36,15 @@ std::string IsoDateText(DateValue date);
 // date that cannot be written, before adding any part of its record.
 class ScheduleCsvWriter {
 public:
-    ScheduleCsvWriter();
+    // `rateForms` are the forms the term starts' rate texts are written in.
+    explicit ScheduleCsvWriter(const Locale& rateForms = Locale::UnitedStates());
 
     void Add(const ScheduleItem& item);
     const std::string& Text() const { return csv_.Text(); }
 
 private:
     CsvWriter csv_;
+    Locale rateForms_;
     std::string termRate_;
 };
 

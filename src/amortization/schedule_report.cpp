@@ -100,11 +100,13 @@ void PrintRateLine(PrintSurface& surface, const std::string& text) {
     surface.EndLine();
 }
 
-void PrintSums(PrintSurface& surface, const SubTotal& sums) {
+void PrintSums(PrintSurface& surface, const SubTotal& sums, const Locale& forms) {
     PrintAt(surface, kDateX, "Sub-Total");
-    Try([&] { surface.PrintRightAligned(kInterestRight, SubTotalSumText(sums.interest)); });
-    Try([&] { surface.PrintRightAligned(kPrincipalRight, SubTotalSumText(sums.principal)); });
-    Try([&] { surface.PrintRightAligned(kPaymentRight, SubTotalSumText(sums.payment)); });
+    Try([&] { surface.PrintRightAligned(kInterestRight, SubTotalSumText(sums.interest, forms)); });
+    Try([&] {
+        surface.PrintRightAligned(kPrincipalRight, SubTotalSumText(sums.principal, forms));
+    });
+    Try([&] { surface.PrintRightAligned(kPaymentRight, SubTotalSumText(sums.payment, forms)); });
     surface.EndLine();
 }
 
@@ -123,10 +125,10 @@ public:
                 PrintRateLine(surface_, start->rateText + "%  ");
         } else if (const auto* sums = std::get_if<SubTotal>(&item)) {
             if (sums->kind == SubTotal::Kind::Year) {
-                PrintSums(surface_, *sums);
+                PrintSums(surface_, *sums, loan_.forms);
                 surface_.EndLine();
             } else if (sums->payment != 0) {
-                PrintSums(surface_, *sums);
+                PrintSums(surface_, *sums, loan_.forms);
             }
         } else {
             printRow(std::get<ScheduleRow>(item));
@@ -169,7 +171,7 @@ private:
         firstOnPage_ = false;
         surface_.SetX(0);
         surface_.PrintRightAligned(kNumberRight, PaymentNumberText(row.number));
-        Try([&] { PrintAt(surface_, kDateX, PaymentDateText(row.date)); });
+        Try([&] { PrintAt(surface_, kDateX, PaymentDateText(row.date, loan_.forms)); });
         const std::array<std::pair<double, int>, 4> amounts = {{{row.interest, kInterestRight},
                                                                 {row.principal, kPrincipalRight},
                                                                 {row.payment, kPaymentRight},
@@ -177,7 +179,8 @@ private:
         // Not a structured binding: clang before 16 cannot capture one in a lambda.
         for (const auto& amount : amounts)
             Try([&] {
-                surface_.PrintRightAligned(amount.second, FormatValue(amount.first, form));
+                surface_.PrintRightAligned(amount.second,
+                                           FormatValue(amount.first, form, loan_.forms));
             });
         surface_.EndLine();
     }
@@ -193,6 +196,7 @@ private:
 
 void PrintScheduleCopy(PrintSurface& surface, LoanState& state, const Loan& loan,
                        const std::string& header, DateValue now) {
+    const Locale& forms = loan.forms;
     surface.SetOrigin(kOriginX, kOriginY);
     surface.MoveTo(0, 0);
     surface.SetFont({"Arial", 10, true, false});
@@ -202,7 +206,8 @@ void PrintScheduleCopy(PrintSurface& surface, LoanState& state, const Loan& loan
     PrintHeader(surface, header);
     surface.Print("Loan amount:");
     Try([&] {
-        PrintAt(surface, kValueX, FormatValue(FigureValue(loan.fields.principal), "Currency"));
+        PrintAt(surface, kValueX,
+                FormatValue(FigureValue(loan.fields.principal, forms), "Currency", forms));
     });
     surface.EndLine();
     const bool termRates =
@@ -217,13 +222,15 @@ void PrintScheduleCopy(PrintSurface& surface, LoanState& state, const Loan& loan
         const std::string unit = loan.termKind == TermKind::BiWeekly
                                      ? std::string("two-week periods")
                                      : state.PeriodUnit;
-        PrintAt(surface, kValueX, PlainText(LeadingValue(loan.fields.payments)) + " " + unit);
+        PrintAt(surface, kValueX,
+                PlainText(LeadingValue(loan.fields.payments, forms), forms) + " " + unit);
         surface.EndLine();
     }
     surface.Print("First payment:");
     Try([&] {
-        PrintAt(surface, kValueX,
-                FormatValue(DateFromText(loan.fields.firstPaymentDate), "short date"));
+        PrintAt(
+            surface, kValueX,
+            FormatValue(DateFromText(loan.fields.firstPaymentDate, forms), "short date", forms));
     });
     surface.EndLine();
     surface.EndLine();
@@ -237,7 +244,7 @@ void PrintScheduleCopy(PrintSurface& surface, LoanState& state, const Loan& loan
     surface.EndLine();
     surface.EndLine();
     surface.Print("Printed: ");
-    Try([&] { surface.Print(FormatValue(now, "d-mmm-yyyy   hh:mm")); });
+    Try([&] { surface.Print(FormatValue(now, "d-mmm-yyyy   hh:mm", forms)); });
     surface.EndLine();
     surface.EndDocument();
 }

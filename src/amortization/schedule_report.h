@@ -2,7 +2,8 @@
 // The printed loan report: the user's header lines, a summary of the loan and
 // the whole schedule with year sub-totals, page headings and page numbers,
 // ending with the time of printing. Arial 10 pt, in twips from an origin one
-// inch right of and a quarter inch below the printable area's corner.
+// inch right of and a quarter inch below the printable area's corner. Amounts,
+// dates and the time of printing are in the loan's forms.
 //
 // Pages break before a row low on the page: in the lower zone only where the
 // calendar makes a good place (January or July for monthly schedules, the last

@@ -2,7 +2,9 @@
 // The texts of schedule items as the table view and the printed report show
 // them. Both write the payment number and date the same way, and mark sub-total
 // sums with a star; the view puts the term's rate in front of the interest of a
-// term's first row, the report prints rates on lines of their own.
+// term's first row, the report prints rates on lines of their own. Amounts
+// and dates are written in the user's forms; the United States forms are the
+// default.
 
 #include <array>
 #include <optional>
@@ -12,15 +14,19 @@
 
 #include "amortization/schedule.h"
 #include "core/dates.h"
+#include "core/locale.h"
 
 namespace quorvex::amortization {
 
 // The payment number as a plain whole number: "12".
 std::string PaymentNumberText(int number);
 // The payment date as year, month and day in two digits each: "97-01-31".
-std::string PaymentDateText(DateValue date);
+// Where the forms' short date is not the United States one, the day, month and
+// two-digit year stand in its order and with its separators: "31.01.97" in
+// German forms.
+std::string PaymentDateText(DateValue date, const Locale& forms = Locale::UnitedStates());
 // A sub-total sum grouped with two decimals and a star: "1,066.19*".
-std::string SubTotalSumText(double sum);
+std::string SubTotalSumText(double sum, const Locale& forms = Locale::UnitedStates());
 
 // The six cells of a line of the table view: No, Date, Interest, Principal,
 // Payment, Balance.
@@ -41,10 +47,12 @@ using ViewEntry = std::variant<ScheduleRow, SubTotal>;
 // interest of the term's first row ("12% 10.00"); the beginning-of-period first
 // payment shows its waived interest as "12% 0". Throws CalcError for an amount
 // that is no finite number.
-std::string ViewCellText(const ViewEntry& entry, std::string_view termRate, int column);
+std::string ViewCellText(const ViewEntry& entry, std::string_view termRate, int column,
+                         const Locale& forms = Locale::UnitedStates());
 
 // All six cells of a line, by ViewCellText.
-ViewLine ViewLineOf(const ViewEntry& entry, std::string_view termRate);
+ViewLine ViewLineOf(const ViewEntry& entry, std::string_view termRate,
+                    const Locale& forms = Locale::UnitedStates());
 
 // Throws the CalcError ViewCellText would throw for any cell of the line, without
 // writing a text, so that a table kept as entries stops at the same line as one
@@ -56,9 +64,12 @@ void CheckViewEntry(const ViewEntry& entry);
 // interest of their term's first row.
 class ViewLineWriter {
 public:
+    explicit ViewLineWriter(const Locale& forms = Locale::UnitedStates()) : forms_(forms) {}
+
     std::optional<ViewLine> LineFor(const ScheduleItem& item);
 
 private:
+    Locale forms_;
     std::string termRate_;
 };
 

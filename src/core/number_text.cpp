@@ -484,20 +484,22 @@ bool HasThousandsGroups(std::string_view text, const Locale& locale) {
 }
 
 double LeadingValue(std::string_view text) {
+    return LeadingValue(text, Locale::UnitedStates());
+}
+
+double LeadingValue(std::string_view text, const Locale& locale) {
     std::string compact;
     for (const char c : text) {
         if (!IsBlank(c, kWhiteSpace)) {
             compact += c;
         }
     }
-    std::size_t i = 0;
     bool negative = false;
-    if (!compact.empty() && (compact[0] == '+' || compact[0] == '-')) {
-        negative = compact[0] == '-';
-        i = 1;
-    }
+    const std::size_t i = SignAt(compact, 0, locale, negative);
     DecimalText decimal;
-    if (ScanDecimal(compact, i, {}, decimal) == i) {
+    // No grouping separator: one ends the leading figure, as a comma does in
+    // the United States forms.
+    if (ScanDecimal(compact, i, {locale.decimalSign, {}}, decimal) == i) {
         return 0;
     }
     double magnitude = 0;

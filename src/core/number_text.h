@@ -17,6 +17,9 @@ namespace quorvex {
 // exponent) is read; 0 when there is none. A comma ends the number. Never
 // throws: a magnitude beyond the double range reads as an infinity.
 double LeadingValue(std::string_view text);
+// The same in a locale's forms: its decimal sign is the point, its minus sign
+// a sign, and its grouping separator ends the number as the comma does above.
+double LeadingValue(std::string_view text, const Locale& locale);
 
 // The number the whole text reads as. Blanks around it are ignored; grouping
 // commas (each between two digits before the point: "1,234,567.5"), a money

@@ -9,10 +9,14 @@
 // its value (its leading number, blanks removed, or the number its whole text
 // reads as) is not 0. Angles are in degrees, either decimal ("30.5") or
 // degrees, minutes and seconds separated by blanks ("30 30 0"); an angle in
-// the latter form is taken rounded to five decimals of a degree.
+// the latter form is taken rounded to five decimals of a degree. Texts are
+// read and written in the user's forms ("5,77" with a decimal comma); the
+// United States forms are the default.
 
 #include <array>
 #include <string>
+
+#include "core/locale.h"
 
 namespace quorvex::trig {
 
@@ -38,10 +42,10 @@ struct TriangleTexts {
 
 // The value by which a box counts as given: the number its whole text reads
 // as, else its leading number with all blanks removed ("0 30 0" is 300), else 0.
-double BoxValue(const std::string& text);
+double BoxValue(const std::string& text, const Locale& forms = Locale::UnitedStates());
 
 // The sum of the bits of the given parts.
-int GivenMask(const TriangleTexts& texts);
+int GivenMask(const TriangleTexts& texts, const Locale& forms = Locale::UnitedStates());
 
 // The boxes' texts after solving: the given boxes as they were, the three
 // missing parts written. Computed sides show two to five decimals ("5.00",
@@ -53,6 +57,7 @@ int GivenMask(const TriangleTexts& texts);
 // two, a side not greater than zero, a leg not shorter than the hypotenuse, an
 // angle not strictly between 0 and 90 degrees, an angle text that cannot be
 // read, or results beyond the range of numbers.
-TriangleTexts SolveTriangle(const TriangleTexts& texts);
+TriangleTexts SolveTriangle(const TriangleTexts& texts,
+                            const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::trig

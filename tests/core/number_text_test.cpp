@@ -151,6 +151,30 @@ TEST(LeadingValue, ReadsTheLeadingFigure) {
     }
 }
 
+TEST(LeadingValue, ReadsTheLeadingFigureInALocalesForms) {
+    // A comma decimal sign, a point grouping and a minus sign of its own.
+    Locale comma;
+    comma.decimalSign = ",";
+    comma.groupSeparator = ".";
+    comma.minusSign = "\u2212";
+    const TextCase cases[] = {
+        {"12,5 Monate", 12.5},
+        {"8,5,1", 8.5},
+        // The grouping separator ends the figure, as the comma does above.
+        {"1.000,50", 1},
+        {"\u22122,5", -2.5},
+        {"-2,5", -2.5},
+        {" 1 000,5 ", 1000.5},
+        {"12.5", 12},
+        {"abc", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LeadingValue(c.text, comma), c.expected);
+    }
+    EXPECT_EQ(LeadingValue("12.5,6", Locale::UnitedStates()), 12.5);
+}
+
 TEST(PlainText, WritesDoublesToFifteenDigits) {
     const struct {
         double value;

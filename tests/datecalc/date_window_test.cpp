@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "datecalc/ui/date_window.h"
 #include "fake_platform.h"
+#include "widgets/regional_forms.h"
 
 namespace quorvex::testing {
 namespace {
@@ -140,6 +142,76 @@ TEST_F(DateWindowTest, OpensNearTheMiddleAndHelpOpensTheHelpFile) {
     ASSERT_EQ(platform.helpShown.size(), 1u);
     EXPECT_EQ(platform.helpShown[0].first, "/program/quorvex.hlp");
     EXPECT_EQ(window->windowTitle(), "Calendar Date Calculator");
+}
+
+// The window in German forms: dates typed day first with points, a comma
+// decimal sign, points grouping thousands, German month and weekday names.
+class GermanDateWindowTest : public DateWindowTest {
+protected:
+    void SetUp() override {
+        platform.forms = RegionalFormsOf(QLocale(QStringLiteral("de_DE")));
+        DateWindowTest::SetUp();
+    }
+};
+
+TEST_F(GermanDateWindowTest, ReadsAndAnswersInGermanForms) {
+    Type(window->fromDateField(), QStringLiteral("13.12.2026"));
+    EXPECT_EQ(Result(), "13-Dez-2026 Sonntag");
+    Type(window->toDateField(), QStringLiteral("24.12.26"));
+    EXPECT_EQ(Result(), "24-Dez-2026 Donnerstag");
+    Calculate();
+    EXPECT_EQ(Result(), "11");
+
+    const struct {
+        const char* to;
+        const char* result;
+    } days[] = {
+        {"1,5", "14-Dez-2026 (Montag)"},
+        {"-10", "3-Dez-2026 (Donnerstag)"},
+        {"1.000", "8-Sept-2029 (Samstag)"},
+    };
+    for (const auto& c : days) {
+        SCOPED_TRACE(c.to);
+        window->toDateField()->setText(QString::fromUtf8(c.to));
+        Calculate();
+        EXPECT_EQ(Result(), QString::fromUtf8(c.result));
+    }
+
+    // A date in the United States order is none here: Calculate does nothing.
+    window->fromDateField()->setText(QStringLiteral("4/18/97"));
+    window->toDateField()->setText(QStringLiteral("30"));
+    Calculate();
+    EXPECT_EQ(Result(), "");
+
+    window->fromDateField()->setText(QStringLiteral("24.12.2026"));
+    window->toDateField()->setText(QStringLiteral("13. Dez. 2026"));
+    Calculate();
+    EXPECT_EQ(Result(), "-11");
+    Close();
+    EXPECT_EQ(handedOver, std::vector<QString>{"-11"});
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+// The echo follows each locale's date order, names and year rule.
+TEST(DateWindowForms, EchoesInEachLocalesForms) {
+    const struct {
+        const char* locale;
+        const char* typed;
+        const char* echo;
+    } cases[] = {
+        {"en_GB", "13/12/2026", "13-Dec-2026 Sunday"},
+        {"fr_FR", "13/12/2026", "13-d\u00E9c-2026 dimanche"},
+        {"ja_JP", "2026/12/13", "13-12\u6708-2026 \u65E5\u66DC\u65E5"},
+        {"en_US", "12/13/2026", "13-Dec-2026 Sunday"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        FakePlatform platform;
+        platform.forms = RegionalFormsOf(QLocale(QString::fromLatin1(c.locale)));
+        DateWindow window(platform, QString(), nullptr);
+        window.fromDateField()->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(window.resultLine()->text(), QString::fromUtf8(c.echo));
+    }
 }
 
 }  // namespace

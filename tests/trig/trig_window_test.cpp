@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "fake_platform.h"
 #include "trig/ui/trig_window.h"
 #include "widgets/edit_menu_items.h"
+#include "widgets/regional_forms.h"
 #include "widgets/twips.h"
 
 namespace quorvex::testing {
@@ -275,6 +277,45 @@ TEST_F(TrigWindowTest, OpensAtTheGivenTopCentredAcross) {
     window->onlineHelpItem()->trigger();
     ASSERT_EQ(platform.helpShown.size(), 1u);
     EXPECT_EQ(platform.helpShown[0].first, "/program/quorvex.hlp");
+}
+
+// The window in German forms: lengths and angles with a decimal comma.
+class GermanTrigWindowTest : public TrigWindowTest {
+protected:
+    void SetUp() override {
+        platform.forms = RegionalFormsOf(QLocale(QStringLiteral("de_DE")));
+        TrigWindowTest::SetUp();
+    }
+};
+
+TEST_F(GermanTrigWindowTest, SolvesAndConvertsWithADecimalComma) {
+    Type(window->side1Field(), QStringLiteral("3"));
+    Type(window->side2Field(), QStringLiteral("4"));
+    Calculate();
+    EXPECT_EQ(Boxes(), (QStringList{"3", "4", "5,00", "53  7  48,37", "36  52  11,63"}));
+    EXPECT_EQ(Conversion(),
+              "Angle A = 53,1301\tRadians = 0,927295\nAngle B = 36,8699\tRadians = 0,643501");
+
+    // Typed with the comma: a decimal angle and seconds with decimals.
+    QTest::mouseClick(window->clearButton(), Qt::LeftButton);
+    Type(window->hypotenuseField(), QStringLiteral("2,5"));
+    Type(window->angle2Field(), QStringLiteral("59,5"));
+    Calculate();
+    EXPECT_EQ(Boxes(), (QStringList{"2,15407", "1,26885", "2,5", "30,5", "59,5"}));
+    EXPECT_EQ(Conversion(),
+              "Angle A = 30  30  0\tRadians = 0,532325\n"
+              "Angle B = 59  30  0\tRadians = 1,038471");
+
+    QTest::mouseClick(window->clearButton(), Qt::LeftButton);
+    Type(window->side1Field(), QStringLiteral("1.000"));
+    Type(window->angle1Field(), QStringLiteral("30 15 20,5"));
+    Calculate();
+    EXPECT_EQ(Boxes(),
+              (QStringList{"1.000", "583,31585", "1157,69486", "30 15 20,5", "59  44  39,52"}));
+    EXPECT_EQ(Conversion(),
+              "Angle A = 30,25569\tRadians = 0,528061\n"
+              "Angle B = 59,74431\tRadians = 1,042735");
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

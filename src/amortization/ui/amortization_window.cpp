@@ -17,6 +17,7 @@
 
 #include "amortization/ui/schedule_window.h"
 #include "amortization/ui/subsequent_terms_model.h"
+#include "core/format_value.h"
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/edit_controller.h"
@@ -354,6 +355,11 @@ void AmortizationWindow::setFocusOrder() {
 }
 
 void AmortizationWindow::wireEntryRules() {
+    // Figures are typed with the point and the comma, and with the decimal sign
+    // and grouping separator of the user's forms.
+    const Locale& forms = platform_.RegionalForms();
+    const QString figureCharacters =
+        kFigureCharacters + QString::fromStdString(forms.decimalSign + forms.groupSeparator);
     // The loan fields and the header show light grey while they do not have
     // the focus. A loan field taking the focus while it holds no figure is
     // emptied for a fresh entry, and Enter there moves on as Tab. The amount,
@@ -362,7 +368,7 @@ void AmortizationWindow::wireEntryRules() {
     for (const LoanField figure : amortization::kLoanFields) {
         FieldRuleSet rules;
         if (figure != LoanField::FirstPaymentDate)
-            rules.typedCharacters = kFigureCharacters;
+            rules.typedCharacters = figureCharacters;
         rules.enter = EnterKey::MovesOn;
         rules.greyWhenIdle = true;
         rules.emptyWithoutFigure = true;
@@ -375,7 +381,7 @@ void AmortizationWindow::wireEntryRules() {
     new FieldRules(headerBox_, nullptr, std::move(header));
     // The table's entry box takes figures only, and discards Enter.
     FieldRuleSet termEntry;
-    termEntry.typedCharacters = kFigureCharacters;
+    termEntry.typedCharacters = figureCharacters;
     termEntry.enter = EnterKey::Discarded;
     new FieldRules(termEntryBox_, nullptr, std::move(termEntry));
 }
@@ -429,8 +435,10 @@ void AmortizationWindow::wireTips() {
         {closeButton_, QStringLiteral("Close the Amortization Tables screen.")},
         {headerBox_, QStringLiteral("Header lines for the printed report.")},
         {residualBox_, QStringLiteral("Residual amount, often caused by rounding.")},
-        {termsTable_, QStringLiteral("For subsequent terms, enter number of payments, interest "
-                                     "rate (.e.g. 8.50) and amount of each payment.")},
+        {termsTable_,
+         QStringLiteral("For subsequent terms, enter number of payments, interest "
+                        "rate (.e.g. %1) and amount of each payment.")
+             .arg(QString::fromStdString(FormatValue(8.5, "0.00", platform_.RegionalForms())))},
         {calcButton(CalcButton::InterestOnly),
          QStringLiteral(" Press to calculate a periodic payment for 'Interest Only'.")},
         {calcButton(CalcButton::Rate), QStringLiteral("System calculates the interest rate.")},

@@ -45,6 +45,7 @@ amortization::Loan AmortizationWindow::CurrentLoan() const {
     loan.timing = timingOption(amortization::Timing::BeginningOfPeriod)->isChecked()
                       ? amortization::Timing::BeginningOfPeriod
                       : amortization::Timing::EndOfPeriod;
+    loan.forms = platform_.RegionalForms();
     return loan;
 }
 

@@ -37,7 +37,8 @@ bool AmortizationWindow::OpenLoanFile(const QString& path) {
 }
 
 void AmortizationWindow::ShowOpenedLoan(const amortization::LoanFile& file, const QString& path) {
-    const amortization::Loan& loan = file.loan;
+    // The file's texts in the user's forms, as the user would type them.
+    const amortization::Loan loan = amortization::LoanInForms(file.loan, platform_.RegionalForms());
     headerBox_->setPlainText(QString::fromStdString(file.header));
     field(LoanField::FirstPaymentDate)
         ->setText(QString::fromStdString(loan.fields.firstPaymentDate));

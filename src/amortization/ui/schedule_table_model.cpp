@@ -25,7 +25,8 @@ amortization::ViewEntry LineOf(const amortization::ScheduleItem& item) {
 
 }  // namespace
 
-ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+ScheduleTableModel::ScheduleTableModel(QObject* parent, const Locale& forms)
+    : QAbstractTableModel(parent), forms_(forms) {}
 
 int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid())
@@ -41,7 +42,7 @@ std::string ScheduleTableModel::Cell(int row, int column) const {
     if (row < 0 || static_cast<std::size_t>(row) >= entries_.size())
         return {};
     const Entry& entry = entries_[static_cast<std::size_t>(row)];
-    return amortization::ViewCellText(entry.line, termRates_[entry.termRate], column);
+    return amortization::ViewCellText(entry.line, termRates_[entry.termRate], column, forms_);
 }
 
 QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
@@ -50,7 +51,8 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: {
             const std::string cell = Cell(index.row(), index.column());
-            return QString::fromLatin1(cell.data(), static_cast<qsizetype>(cell.size()));
+            // UTF-8: money symbols and grouping spaces of other forms.
+            return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(IsAmountColumn(index.column())

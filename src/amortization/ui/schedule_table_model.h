@@ -13,6 +13,7 @@
 
 #include "amortization/schedule.h"
 #include "amortization/schedule_text.h"
+#include "core/locale.h"
 
 namespace quorvex {
 
@@ -23,8 +24,9 @@ public:
     static constexpr int kColumns = amortization::kViewColumns;
 
     // Starts with one empty line below the headings, as the view shows before
-    // its first filling.
-    explicit ScheduleTableModel(QObject* parent = nullptr);
+    // its first filling. The cells are written in `forms`.
+    explicit ScheduleTableModel(QObject* parent = nullptr,
+                                const Locale& forms = Locale::UnitedStates());
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -60,6 +62,7 @@ private:
 
     void appendNow(const amortization::ViewEntry& line);
 
+    Locale forms_;
     std::vector<Entry> entries_;
     // The rate texts of the term starts so far; a schedule has at most seven.
     std::vector<std::string> termRates_;

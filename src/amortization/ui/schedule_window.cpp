@@ -59,7 +59,7 @@ ScheduleWindow::ScheduleWindow(Platform& platform, const QString& helpFile, int 
 }
 
 void ScheduleWindow::buildTable() {
-    model_ = new ScheduleTableModel(this);
+    model_ = new ScheduleTableModel(this, platform_.RegionalForms());
     table_ = new QTableView(centralWidget());
     table_->setModel(model_);
     table_->setAccessibleName(QStringLiteral("Amortization table"));
@@ -159,7 +159,9 @@ void ScheduleWindow::exportSchedule() {
         return;
     std::string text;
     try {
-        amortization::ScheduleCsvWriter csv;
+        // The file keeps the plain forms; only the rate texts as typed need
+        // rewriting from the user's.
+        amortization::ScheduleCsvWriter csv(platform_.RegionalForms());
         model_->ForEachItem([&csv](const amortization::ScheduleItem& item) { csv.Add(item); });
         text = csv.Text();
     } catch (const std::exception& error) {

@@ -111,17 +111,19 @@ void DateWindow::placeWindow() {
 }
 
 void DateWindow::echo(const QString& text) {
-    resultLine_->setText(QString::fromStdString(datecalc::DateEcho(text.toStdString())));
+    resultLine_->setText(
+        QString::fromStdString(datecalc::DateEcho(text.toStdString(), platform_.RegionalForms())));
 }
 
 void DateWindow::Calculate() {
     try {
+        const Locale& forms = platform_.RegionalForms();
         const std::optional<datecalc::DateResult> result = datecalc::CalculateDates(
-            fromDateField_->text().toStdString(), toDateField_->text().toStdString());
+            fromDateField_->text().toStdString(), toDateField_->text().toStdString(), forms);
         if (!result)
             return;
         dateResult_ = result;
-        resultLine_->setText(QString::fromStdString(datecalc::ResultLine(*result)));
+        resultLine_->setText(QString::fromStdString(datecalc::ResultLine(*result, forms)));
     } catch (const CalcError& error) {
         // An answer outside the calendar: said plainly rather than leaving an
         // earlier line that could pass for the answer.
@@ -146,7 +148,7 @@ void DateWindow::closeEvent(QCloseEvent* event) {
     // Only a day count goes to the tape; a date, or no answer yet, leaves the
     // entry box as the user left it.
     if (dateResult_ && handOverDayCount_) {
-        if (const auto count = datecalc::HandOverText(*dateResult_))
+        if (const auto count = datecalc::HandOverText(*dateResult_, platform_.RegionalForms()))
             handOverDayCount_(QString::fromStdString(*count));
     }
     event->accept();

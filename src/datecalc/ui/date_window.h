@@ -3,7 +3,8 @@
 // date some days after (or before) a date. It echoes each date as it is
 // typed, and when it closes after a day count it hands the count over (to
 // the paper tape's entry box) for further arithmetic. Modeless; it shows no
-// messages for text it cannot read: Calculate then does nothing.
+// messages for text it cannot read: Calculate then does nothing. Dates, day
+// counts and answers are in the user's regional forms (the platform's).
 
 #include <QMainWindow>
 #include <QString>

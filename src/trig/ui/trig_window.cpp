@@ -56,11 +56,13 @@ std::size_t IndexOf(TrianglePart part) {
 }
 
 // The value boxes' typing: digits, the blank (between degrees, minutes and
-// seconds), the point and the comma; every other character, the minus sign
+// seconds), the point and the comma, and the decimal sign and grouping
+// separator of the user's forms; every other character, the minus sign
 // included, is swallowed. Enter moves on as Tab.
-FieldRuleSet ValueBoxRules() {
+FieldRuleSet ValueBoxRules(const Locale& forms) {
     FieldRuleSet rules;
-    rules.typedCharacters = QStringLiteral("0123456789 .,");
+    rules.typedCharacters = QStringLiteral("0123456789 .,") +
+                            QString::fromStdString(forms.decimalSign + forms.groupSeparator);
     rules.enter = EnterKey::MovesOn;
     return rules;
 }
@@ -137,7 +139,7 @@ void TrigWindow::buildValueBoxes(QWidget* inside) {
         NameControl(box, QStringLiteral("Valuebox"), index);
         PlaceTwips(box, place.boxLeft, place.top, kBoxWidth, kBoxHeight);
         label->setBuddy(box);
-        new FieldRules(box, label, ValueBoxRules());
+        new FieldRules(box, label, ValueBoxRules(platform_.RegionalForms()));
         captions_[IndexOf(place.part)] = label;
         valueBoxes_[IndexOf(place.part)] = box;
     }
@@ -207,7 +209,7 @@ void TrigWindow::SolveTriangle() {
     for (const TrianglePart part : trig::kTriangleParts)
         texts[part] = valueBox(part)->text().toStdString();
     try {
-        const trig::TriangleTexts solved = trig::SolveTriangle(texts);
+        const trig::TriangleTexts solved = trig::SolveTriangle(texts, platform_.RegionalForms());
         for (const TrianglePart part : trig::kTriangleParts) {
             // Given boxes are not rewritten, so their undo stays with the user.
             if (solved[part] != texts[part])
@@ -220,8 +222,9 @@ void TrigWindow::SolveTriangle() {
 }
 
 void TrigWindow::ShowConversion() {
-    const std::string text = trig::ConversionText(angle1Field()->text().toStdString(),
-                                                  angle2Field()->text().toStdString());
+    const std::string text =
+        trig::ConversionText(angle1Field()->text().toStdString(),
+                             angle2Field()->text().toStdString(), platform_.RegionalForms());
     // The box keeps its lines apart with its own line breaks.
     conversionBox_->setPlainText(
         QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

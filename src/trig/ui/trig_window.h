@@ -3,7 +3,8 @@
 // five boxes of its parts (two legs, the hypotenuse, two acute angles), the
 // Calculate button that solves for the three missing parts, and the
 // conversion box that shows each entered angle in its other notation and in
-// radians. Modeless; its Edit menu works on its own boxes.
+// radians. Modeless; its Edit menu works on its own boxes. Lengths and angles
+// are typed and shown with the decimal sign of the user's regional forms.
 
 #include <QMainWindow>
 #include <QString>
