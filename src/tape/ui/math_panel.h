@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <string>
 
 #include "tape/tape_entry.h"
 #include "tape/tape_session.h"
@@ -79,6 +80,9 @@ private:
 
     Platform& platform_;
     tape::TapeSession session_;
+    // The characters besides the digits a number typed in the user's forms
+    // holds, as the tape's key rule takes them.
+    std::string numberCharacters_;
     QListWidget* tapeList_ = nullptr;
     ResultBox* resultBox_ = nullptr;
     QLabel* entryLabel_ = nullptr;
