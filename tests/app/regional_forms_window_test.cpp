@@ -51,24 +51,34 @@ TEST_F(RegionalFormsWindowTest, SolverReadsAndAnswersInTheUsersForms) {
         const char* line;
     };
     const Case cases[] = {
-        {"de_DE", {"12", "10.000", "", "12", ""}, SolverField::Payment,
+        {"de_DE",
+         {"12", "10.000", "", "12", ""},
+         SolverField::Payment,
          "Payment per Month = 888,49\u00A0\u20AC"},
-        {"de_DE", {"", "10.000", "", "12", "888,49"}, SolverField::Rate,
-         "Rate = 12,00% per annum"},
-        {"de_DE", {"12", "10000", "", "", "1.000"}, SolverField::Periods,
-         "Periods = 10,59 months"},
-        {"de_DE", {"6", "", "", "120", "100"}, SolverField::FutureValue,
+        {"de_DE", {"", "10.000", "", "12", "888,49"}, SolverField::Rate, "Rate = 12,00% per annum"},
+        {"de_DE", {"12", "10000", "", "", "1.000"}, SolverField::Periods, "Periods = 10,59 months"},
+        {"de_DE",
+         {"6", "", "", "120", "100"},
+         SolverField::FutureValue,
          "Future value = 16.387,93\u00A0\u20AC"},
-        {"de_DE", {"7,5", "", "", "120", "100"}, SolverField::PresentValue,
+        {"de_DE",
+         {"7,5", "", "", "120", "100"},
+         SolverField::PresentValue,
          "Present value = 8.424,47\u00A0\u20AC"},
         // France groups with a narrow no-break space; a typed space groups too.
-        {"fr_FR", {"6", "", "", "120", "1 000"}, SolverField::FutureValue,
+        {"fr_FR",
+         {"6", "", "", "120", "1 000"},
+         SolverField::FutureValue,
          "Future value = 163\u202F879,35\u00A0\u20AC"},
         // India groups by two above the thousands.
-        {"en_IN", {"12", "1,00,00,000", "", "12", ""}, SolverField::Payment,
+        {"en_IN",
+         {"12", "1,00,00,000", "", "12", ""},
+         SolverField::Payment,
          "Payment per Month = \u20B98,88,487.89"},
         // Switzerland groups with "\u2019", typed as "'".
-        {"de_CH", {"12", "10'000", "", "12", ""}, SolverField::Payment,
+        {"de_CH",
+         {"12", "10'000", "", "12", ""},
+         SolverField::Payment,
          "Payment per Month = 888.49\u00A0CHF"},
     };
     for (const Case& c : cases) {
