@@ -32,15 +32,18 @@ const std::string_view kInputErrorText =
     "\r\n"
     "^\traises a number to the power of the exponent.";
 
-std::string InputErrorText(const Locale& forms) {
-    std::string text(kInputErrorText);
-    const std::string sample = "10.50";
+std::string WithSampleInForms(std::string_view text, std::string_view sample, const Locale& forms) {
+    std::string written(text);
     const std::string shown = NumberTextInForms(sample, Locale::UnitedStates(), forms);
-    for (std::size_t at = text.find(sample); at != std::string::npos;
-         at = text.find(sample, at + shown.size())) {
-        text.replace(at, sample.size(), shown);
+    for (std::size_t at = written.find(sample); at != std::string::npos;
+         at = written.find(sample, at + shown.size())) {
+        written.replace(at, sample.size(), shown);
     }
-    return text;
+    return written;
+}
+
+std::string InputErrorText(const Locale& forms) {
+    return WithSampleInForms(kInputErrorText, "10.50", forms);
 }
 
 namespace {

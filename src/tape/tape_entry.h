@@ -68,4 +68,8 @@ extern const std::string_view kInputErrorText;
 // decimal sign is a comma); kInputErrorText in the United States forms.
 std::string InputErrorText(const Locale& forms);
 
+// A help text with every `sample`, a number in the United States forms
+// ("0.10"), written in the user's forms instead ("0,10").
+std::string WithSampleInForms(std::string_view text, std::string_view sample, const Locale& forms);
+
 }  // namespace quorvex::tape

@@ -155,6 +155,7 @@ TEST_F(RegionalFormsWindowTest, TapeReadsAndShowsTheUsersForms) {
     EnterOnTape(QStringLiteral("x10,5"));
     EXPECT_EQ(Tape(), (QStringList{"100", "x10,5=1.050,00"}));
     EXPECT_EQ(window->mathPanel()->resultBox()->text(), "1.050,00");
+    EXPECT_TRUE(window->mathPanel()->instructions()->text().endsWith("(not 0,10%)."));
     // A trailing operator turns into a leading one, as in every forms.
     TypeInto(EntryBox(), QStringLiteral("0,5/"));
     EXPECT_EQ(Tape().back(), "/0,5=2.100,00");

@@ -60,12 +60,9 @@ TEST(NumberForms, InvertWorksOnTheUsersNumbers) {
         std::optional<std::string> inverted;
     };
     const Case cases[] = {
-        {"de_DE", "1.234,50", "-1234,5"},
-        {"de_DE", "-0,5", "0,5"},
-        {"de_DE", "1,234.50", std::nullopt},
-        {"fr_FR", "1 234,5", "-1234,5"},
-        {"en_IN", "1,00,000", "-100000"},
-        {"en_US", "1,000.50", "-1000.5"},
+        {"de_DE", "1.234,50", "-1234,5"},    {"de_DE", "-0,5", "0,5"},
+        {"de_DE", "1,234.50", std::nullopt}, {"fr_FR", "1 234,5", "-1234,5"},
+        {"en_IN", "1,00,000", "-100000"},    {"en_US", "1,000.50", "-1000.5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InvertedNumberText(c.text, FormsOf(c.locale)), c.inverted) << c.locale << c.text;
@@ -108,11 +105,8 @@ TEST(NumberForms, AFieldWithoutAFigureIsEmptiedInTheUsersForms) {
         const char* afterFocus;
     };
     const Case cases[] = {
-        {"de_DE", "0,00", ""},
-        {"de_DE", "0,50", "0,50"},
-        {"de_DE", "1.000,00", "1.000,00"},
-        {"en_US", "0.50", "0.50"},
-        {"en_US", "0.00", ""},
+        {"de_DE", "0,00", ""},     {"de_DE", "0,50", "0,50"}, {"de_DE", "1.000,00", "1.000,00"},
+        {"en_US", "0.50", "0.50"}, {"en_US", "0.00", ""},
     };
     for (const Case& c : cases) {
         QWidget window;

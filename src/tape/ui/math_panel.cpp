@@ -176,7 +176,8 @@ void MathPanel::onDecimalsChosen() {
 }
 
 void MathPanel::onEntryBoxFocused() {
-    instructions_->setText(kInstructionsText);
+    instructions_->setText(QString::fromStdString(tape::WithSampleInForms(
+        kInstructionsText.toStdString(), "0.10", platform_.RegionalForms())));
     emit entryBoxFocused(entryBox_);
 }
 

@@ -53,7 +53,8 @@ public:
     QString TapeText() const { return QString::fromStdString(session_.Text()); }
     // Empties the tape, the result and the entry, and forgets the last value.
     void Clear();
-    // The instructions shown while the entry box has the focus.
+    // The instructions shown while the entry box has the focus (its sample
+    // number in the user's forms).
     static const QString kInstructionsText;
 
 signals:
