@@ -10,11 +10,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/ascii_chars.h"
+#include "core/format_value.h"
+#include "core/number_text.h"
 #include "main_window_fixture.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
 #include "widgets/regional_forms.h"
+#include "worked_examples.h"
 
 namespace quorvex::testing {
 namespace {
@@ -94,6 +98,57 @@ TEST_F(RegionalFormsWindowTest, SolverReadsAndAnswersInTheUsersForms) {
         EXPECT_EQ(Panel().resultBox()->text(), QString::fromUtf8(c.line));
         EXPECT_TRUE(platform.messages.empty()) << c.line;
     }
+}
+
+// A United States line with its figures in other forms: each "$" amount in
+// the forms' money form, each other figure with their separators.
+std::string LineInForms(const std::string& line, const Locale& forms) {
+    std::string written;
+    for (std::size_t i = 0; i < line.size();) {
+        const bool money = line[i] == '$';
+        std::size_t end = money ? i + 1 : i;
+        if (end == line.size() || !IsDigit(line[end])) {
+            written += line[i++];
+            continue;
+        }
+        while (end < line.size() &&
+               (IsDigit(line[end]) || ((line[end] == '.' || line[end] == ',') &&
+                                       end + 1 < line.size() && IsDigit(line[end + 1])))) {
+            ++end;
+        }
+        const std::string figure = line.substr(money ? i + 1 : i, end - (money ? i + 1 : i));
+        written += money ? FormatValue(NumberFromText(figure), "Currency", forms)
+                         : NumberTextInForms(figure, Locale::UnitedStates(), forms);
+        i = end;
+    }
+    return written;
+}
+
+TEST_F(RegionalFormsWindowTest, CashFlowWorkedExamplesGiveTheirFiguresInGermanForms) {
+    int examples = 0;
+    for (const WorkedExample& example : WorkedExamples()) {
+        const auto* in = std::get_if<CashFlowInputs>(&example.window);
+        if (in == nullptr)
+            continue;
+        ++examples;
+        StartIn("de_DE");
+        const PeriodOptions& options = window->periodOptions();
+        QTest::mouseClick(options.termOption(in->term), Qt::LeftButton);
+        if (in->term == tvm::Term::Daily)
+            QTest::mouseClick(options.dayBasisOption(in->days), Qt::LeftButton);
+        QTest::mouseClick(options.dueOption(in->due), Qt::LeftButton);
+        for (std::size_t i = 0; i < in->fields.size(); ++i) {
+            const std::string typed =
+                NumberTextInForms(in->fields[i], Locale::UnitedStates(), platform.forms);
+            if (!typed.empty())
+                TypeInto(Panel().fields()[i], QString::fromStdString(typed));
+        }
+        QTest::mouseClick(Panel().solveButton(in->solve), Qt::LeftButton);
+        EXPECT_EQ(Panel().resultBox()->text().toStdString(),
+                  LineInForms(example.line, platform.forms))
+            << example.name;
+    }
+    EXPECT_GT(examples, 3);
 }
 
 TEST_F(RegionalFormsWindowTest, MoneyCaptionsShowTheUsersSymbol) {
