@@ -6,9 +6,11 @@
 
 #include "app/main_menus.h"
 #include "cashflow/ui/worksheet_panel.h"
+#include "core/number_text.h"
 #include "tape/ui/math_panel.h"
 #include "tvm/ui/cash_flow_panel.h"
 #include "widgets/edit_controller.h"
+#include "widgets/platform.h"
 
 namespace quorvex {
 
@@ -30,10 +32,13 @@ EditController* WireMainEditMenu(Platform& platform, QMainWindow& window, const 
     setup.deleteEmptiesControl = true;
     setup.statesFromTheStart = false;
 
-    // Pi goes to the tape's entry line whichever control has the focus, and
-    // the focus stays where it is.
+    // Pi goes to the tape's entry line whichever control has the focus, in the
+    // user's forms ("3,14159265" where the decimal sign is a comma), and the
+    // focus stays where it is.
+    const QString pi = QString::fromStdString(
+        NumberTextInForms("3.14159265", Locale::UnitedStates(), platform.RegionalForms()));
     QObject::connect(menu.pastePi, &QAction::triggered, &window,
-                     [&mathPanel] { mathPanel.entryBox()->setText(QStringLiteral("3.14159265")); });
+                     [&mathPanel, pi] { mathPanel.entryBox()->setText(pi); });
     return new EditController(platform, window, menu, std::move(setup));
 }
 

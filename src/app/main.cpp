@@ -1,8 +1,11 @@
 // Starts the program: one application, one main window, and the real desktop
-// with the program's help viewer and the X11 NumLock access behind it. Files
-// named on the command line (a worksheet, a loan) open once the window is up.
+// with the program's help viewer and the X11 NumLock access behind it, and the
+// user's regional forms taken from the desktop's settings (LANG, LC_NUMERIC,
+// LC_MONETARY, LC_TIME). Files named on the command line (a worksheet, a loan)
+// open once the window is up.
 
 #include <QApplication>
+#include <QLocale>
 
 #include "app/help/help_window.h"
 #include "app/main_window.h"
@@ -10,6 +13,7 @@
 #include "app/program_icon.h"
 #include "widgets/control_style.h"
 #include "widgets/qt_platform.h"
+#include "widgets/regional_forms.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,11 +24,13 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvex.Quorvex"));
     quorvex::ApplyProgramStyle();
     quorvex::HelpWindow help;
-    quorvex::QtPlatform platform({
-        [&help](const QString& helpFile, const QString& topic) { help.Show(helpFile, topic); },
-        quorvex::x11::NumLockOnOrHeld,
-        quorvex::x11::SetNumLockOn,
-    });
+    quorvex::QtPlatform platform(
+        {
+            [&help](const QString& helpFile, const QString& topic) { help.Show(helpFile, topic); },
+            quorvex::x11::NumLockOnOrHeld,
+            quorvex::x11::SetNumLockOn,
+        },
+        quorvex::RegionalFormsOf(QLocale::system()));
     quorvex::MainWindow window(platform, QCoreApplication::applicationFilePath());
     window.show();
     const QStringList paths = quorvex::FilesNamedOnCommandLine(QApplication::arguments());

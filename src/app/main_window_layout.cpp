@@ -15,6 +15,7 @@
 #include "tvm/ui/cash_flow_panel.h"
 #include "tvm/ui/period_options.h"
 #include "widgets/control_style.h"
+#include "widgets/platform.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
@@ -34,7 +35,8 @@ void MainWindow::buildClientArea() {
     setCentralWidget(client_);
     client_->setMinimumSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
-    cashFlowPanel_ = new CashFlowPanel(client_);
+    const Locale& forms = platform_.RegionalForms();
+    cashFlowPanel_ = new CashFlowPanel(client_, forms);
     PlaceTwips(cashFlowPanel_, 180, 1080, 4275, 2415);
     worksheetPanel_ = new WorksheetPanel(platform_, client_);
     PlaceTwips(worksheetPanel_, 180, 3540, 4275, 2595);
@@ -46,7 +48,7 @@ void MainWindow::buildClientArea() {
 
     options_ = new PeriodOptions(client_, cashFlowPanel_->field(SolverField::Periods),
                                  cashFlowPanel_->label(SolverField::Periods),
-                                 cashFlowPanel_->solveButton(SolverField::Periods));
+                                 cashFlowPanel_->solveButton(SolverField::Periods), forms);
 }
 
 void MainWindow::setFocusOrder() {

@@ -265,13 +265,27 @@ Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
         skipBlanks();
         return true;
     };
+    // The no-break space a locale's money form puts between the amount and
+    // the symbol ("1.234,50\u00A0\u20AC") stands there as a blank does.
+    const auto skipMoneySpace = [&] {
+        for (const std::string_view space : {"\u00A0", "\u202F"}) {
+            if (locale.positiveMoney.find(space) != std::string::npos &&
+                text.substr(i).starts_with(space)) {
+                i += space.size();
+            }
+        }
+    };
     const auto takeSymbol = [&] {
+        const std::size_t before = i;
+        skipMoneySpace();
         if (money || locale.currencySymbol.empty() ||
             !text.substr(i).starts_with(locale.currencySymbol)) {
+            i = before;
             return false;
         }
         money = true;
         i += locale.currencySymbol.size();
+        skipMoneySpace();
         skipBlanks();
         return true;
     };

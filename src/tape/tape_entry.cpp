@@ -32,6 +32,20 @@ const std::string_view kInputErrorText =
     "\r\n"
     "^\traises a number to the power of the exponent.";
 
+std::string WithSampleInForms(std::string_view text, std::string_view sample, const Locale& forms) {
+    std::string written(text);
+    const std::string shown = NumberTextInForms(sample, Locale::UnitedStates(), forms);
+    for (std::size_t at = written.find(sample); at != std::string::npos;
+         at = written.find(sample, at + shown.size())) {
+        written.replace(at, sample.size(), shown);
+    }
+    return written;
+}
+
+std::string InputErrorText(const Locale& forms) {
+    return WithSampleInForms(kInputErrorText, "10.50", forms);
+}
+
 namespace {
 
 enum class Operation { Add, Subtract, Multiply, Divide, Power, SquareRoot };
@@ -56,15 +70,21 @@ float ToFloat(double value) {
 // Splits an entry into its operation and operand. An entry that names no
 // operation (a letter, a blank or "=" in front) is refused like any other
 // unreadable entry rather than silently repeating the last result.
-Step ParseEntry(const std::string& entry) {
+Step ParseEntry(const std::string& entry, const Locale& forms) {
     if (entry == "r" || entry == "R")
         return {Operation::SquareRoot, 0, ""};
     if (entry.back() == '%') {
-        const float percent = ReadTapeNumber(std::string_view(entry).substr(0, entry.size() - 1));
+        const float percent =
+            ReadTapeNumber(std::string_view(entry).substr(0, entry.size() - 1), forms);
         return {Operation::Multiply, percent / 100.0f, "*"};
     }
     if (IsDigit(entry.front()))
-        return {Operation::Add, ReadTapeNumber(entry), "+"};
+        return {Operation::Add, ReadTapeNumber(entry, forms), "+"};
+    // The locale's own minus sign (U+2212 in some) deducts as "-" does.
+    if (forms.minusSign != "-" && !forms.minusSign.empty() && entry.starts_with(forms.minusSign)) {
+        return {Operation::Subtract,
+                ReadTapeNumber(std::string_view(entry).substr(forms.minusSign.size()), forms), ""};
+    }
 
     std::optional<Operation> operation;
     switch (entry.front()) {
@@ -93,7 +113,7 @@ Step ParseEntry(const std::string& entry) {
             throw CalcError("The entry names no operation.");
     }
     // The rest must read as a number even where the operation ignores it ('R5').
-    return {*operation, ReadTapeNumber(std::string_view(entry).substr(1)), ""};
+    return {*operation, ReadTapeNumber(std::string_view(entry).substr(1), forms), ""};
 }
 
 double Apply(Operation operation, float current, float operand) {
@@ -121,35 +141,37 @@ double Apply(Operation operation, float current, float operand) {
 
 }  // namespace
 
-float ReadTapeNumber(std::string_view text) {
-    return ToFloat(NumberFromText(text));
+float ReadTapeNumber(std::string_view text, const Locale& forms) {
+    return ToFloat(NumberFromText(text, forms));
 }
 
-std::string TapeDisplayText(double value, Decimals decimals) {
-    return decimals == Decimals::Two ? FormatValue(value, "Standard") : PlainText(value);
+std::string TapeDisplayText(double value, Decimals decimals, const Locale& forms) {
+    return decimals == Decimals::Two ? FormatValue(value, "Standard", forms)
+                                     : PlainText(value, forms);
 }
 
-TapeEvaluation EvaluateTapeEntry(const TapeInput& input) {
+TapeEvaluation EvaluateTapeEntry(const TapeInput& input, const Locale& forms) {
     TapeEvaluation result;
     result.entry = input.entry;
     try {
-        const float current = input.resultText.empty() ? 0.0f : ReadTapeNumber(input.resultText);
+        const float current =
+            input.resultText.empty() ? 0.0f : ReadTapeNumber(input.resultText, forms);
         if (input.entry.empty())
             return result;
 
-        if (result.entry.front() == '.')
+        if (result.entry.starts_with(forms.decimalSign))
             result.entry = "0" + result.entry;
 
-        const Step step = ParseEntry(result.entry);
+        const Step step = ParseEntry(result.entry, forms);
         double value = Apply(step.operation, current, step.operand);
         // Cut downwards to five decimals: a floor, so -1/3 becomes -0.33334.
         value = std::floor(value * 100000.0) / 100000.0;
         if (value == 0)
             value = 0;  // no "-0" on the tape
 
-        result.resultText = TapeDisplayText(value, input.decimals);
+        result.resultText = TapeDisplayText(value, input.decimals, forms);
         result.lastValue = static_cast<float>(value);
-        result.lastResult = NumberFromText(result.resultText);
+        result.lastResult = NumberFromText(result.resultText, forms);
         result.tapeLine = input.resultText.empty()
                               ? result.entry
                               : std::string(step.prefix) + result.entry + "=" + result.resultText;

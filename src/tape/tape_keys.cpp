@@ -4,13 +4,14 @@
 
 namespace quorvex::tape {
 
-KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key) {
+KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key,
+                        std::string_view numberCharacters) {
     const bool isDigit = key >= '0' && key <= '9';
     // "=" is Enter's twin everywhere: right after the first number it enters
     // that number, rather than starting an entry that can never be evaluated.
     const bool isEnter = key == '\r' || key == '=';
-    if (tapeEmpty && !isDigit && !isEnter && key != ',' && key != '-' && key != '.' &&
-        key != '\b') {
+    const bool inNumber = numberCharacters.find(key) != std::string_view::npos;
+    if (tapeEmpty && !isDigit && !isEnter && !inNumber && key != '\b') {
         return KeyAction::FirstEntry;
     }
     if (!entryEmpty) {

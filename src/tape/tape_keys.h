@@ -4,6 +4,8 @@
 // into leading forms as they are typed, and on an empty tape an operator typed
 // after the first number completes that number and starts the next entry.
 
+#include <string_view>
+
 namespace quorvex::tape {
 
 enum class KeyAction {
@@ -16,7 +18,15 @@ enum class KeyAction {
                  // (evaluated at once as well when it is 'R' or 'r')
 };
 
-// `key` is the typed character, '\r' for Enter (main or keypad), '\b' for Backspace.
-KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key);
+// The characters besides the digits that stand inside a number in the United
+// States forms: its separators and the minus sign.
+inline constexpr std::string_view kUnitedStatesNumberCharacters = ".,-";
+
+// `key` is the typed character, '\r' for Enter (main or keypad), '\b' for
+// Backspace. `numberCharacters` are the characters besides the digits that a
+// number typed in the user's forms holds (a space where it groups thousands
+// with one): on an empty tape they go on with the first number.
+KeyAction DecideTapeKey(bool tapeEmpty, bool entryEmpty, char key,
+                        std::string_view numberCharacters = kUnitedStatesNumberCharacters);
 
 }  // namespace quorvex::tape

@@ -7,24 +7,25 @@
 
 namespace quorvex::tape {
 
-std::string RestoredResultText(std::string_view tapeLine, Decimals decimals) {
+std::string RestoredResultText(std::string_view tapeLine, Decimals decimals, const Locale& forms) {
     const auto equals = tapeLine.find('=');
     if (equals != std::string_view::npos)
         return std::string(Trimmed(tapeLine.substr(equals + 1)));
     const std::string bare(Trimmed(tapeLine));
-    if (bare.empty() || RestoredValue(bare))
+    if (bare.empty() || RestoredValue(bare, forms))
         return bare;
-    const TapeEvaluation first = EvaluateTapeEntry({"", bare, decimals});
+    const TapeEvaluation first = EvaluateTapeEntry({"", bare, decimals}, forms);
     return first.outcome == TapeEvaluation::Outcome::Done ? first.resultText : std::string();
 }
 
-std::string LastValueText(float lastValue, Decimals decimals) {
-    return decimals == Decimals::Two ? FormatValue(lastValue, "Standard") : PlainText(lastValue);
+std::string LastValueText(float lastValue, Decimals decimals, const Locale& forms) {
+    return decimals == Decimals::Two ? FormatValue(lastValue, "Standard", forms)
+                                     : PlainText(lastValue, forms);
 }
 
-std::optional<float> RestoredValue(std::string_view restoredText) {
+std::optional<float> RestoredValue(std::string_view restoredText, const Locale& forms) {
     try {
-        return ReadTapeNumber(restoredText);
+        return ReadTapeNumber(restoredText, forms);
     } catch (const CalcError&) {
         return std::nullopt;
     }

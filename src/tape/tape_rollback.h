@@ -17,13 +17,18 @@ namespace quorvex::tape {
 // that is no number ("x5", "R", "10%") worked on an empty result box: the
 // restored text is what it gave then, in the chosen decimals, so the result
 // box never holds text that the next entry cannot read.
-std::string RestoredResultText(std::string_view tapeLine, Decimals decimals);
+// Texts are read and written in the user's `forms`.
+std::string RestoredResultText(std::string_view tapeLine, Decimals decimals,
+                               const Locale& forms = Locale::UnitedStates());
 
-// The last value as the chosen decimals show it: grouped with two decimals, or
-// the plain text of the 32-bit value with up to 7 significant digits.
-std::string LastValueText(float lastValue, Decimals decimals);
+// The last value as the chosen decimals show it in the forms: grouped with two
+// decimals, or the plain text of the 32-bit value with up to 7 significant digits.
+std::string LastValueText(float lastValue, Decimals decimals,
+                          const Locale& forms = Locale::UnitedStates());
 
-// The restored text's value when it reads as a number, for the last value.
-std::optional<float> RestoredValue(std::string_view restoredText);
+// The restored text's value when it reads as a number in the forms, for the
+// last value.
+std::optional<float> RestoredValue(std::string_view restoredText,
+                                   const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::tape

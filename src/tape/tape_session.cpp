@@ -6,7 +6,7 @@
 namespace quorvex::tape {
 
 TapeEvaluation TapeSession::Enter(std::string_view entry) {
-    TapeEvaluation result = EvaluateTapeEntry({resultText_, std::string(entry), decimals_});
+    TapeEvaluation result = EvaluateTapeEntry({resultText_, std::string(entry), decimals_}, forms_);
     if (result.outcome == TapeEvaluation::Outcome::Done) {
         lastValue_ = result.lastValue;
         lastResult_ = result.lastResult;
@@ -19,15 +19,16 @@ TapeEvaluation TapeSession::Enter(std::string_view entry) {
 void TapeSession::Rollback() {
     if (!lines_.empty())
         lines_.pop_back();
-    resultText_ = RestoredResultText(lines_.empty() ? std::string() : lines_.back(), decimals_);
-    if (const auto value = RestoredValue(resultText_))
+    resultText_ =
+        RestoredResultText(lines_.empty() ? std::string() : lines_.back(), decimals_, forms_);
+    if (const auto value = RestoredValue(resultText_, forms_))
         lastValue_ = *value;
 }
 
 void TapeSession::ChooseDecimals(Decimals decimals) {
     decimals_ = decimals;
-    resultText_ = LastValueText(lastValue_, decimals_);
-    lastResult_ = NumberFromText(resultText_);
+    resultText_ = LastValueText(lastValue_, decimals_, forms_);
+    lastResult_ = NumberFromText(resultText_, forms_);
 }
 
 void TapeSession::Clear() {

@@ -1,11 +1,13 @@
 #pragma once
 // The paper tape as the user works it: the lines printed so far, the running
 // value (the text the result box shows, which the next entry works on), the
-// last value computed, and the decimals the result is shown in. The "Math"
-// panel shows and edits this.
+// last value computed, and the decimals the result is shown in. Entries are
+// read and results written in the user's forms, given when the tape is made.
+// The "Math" panel shows and edits this.
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tape/tape_entry.h"
@@ -14,6 +16,8 @@ namespace quorvex::tape {
 
 class TapeSession {
 public:
+    explicit TapeSession(Locale forms = Locale::UnitedStates()) : forms_(std::move(forms)) {}
+
     const std::vector<std::string>& Lines() const { return lines_; }
     bool HasLines() const { return !lines_.empty(); }
     // The running value as shown; empty stands for 0.
@@ -46,6 +50,7 @@ public:
     std::string Text() const;
 
 private:
+    Locale forms_;
     std::vector<std::string> lines_;
     std::string resultText_;
     float lastValue_ = 0;

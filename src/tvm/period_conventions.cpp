@@ -66,7 +66,7 @@ std::string UnitSingular(std::string_view unitLabel) {
 }
 
 std::optional<std::string> ConvertPeriodsText(std::string_view text, int oldPeriodsPerYear,
-                                              int newPeriodsPerYear) {
+                                              int newPeriodsPerYear, const Locale& forms) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -74,8 +74,8 @@ std::optional<std::string> ConvertPeriodsText(std::string_view text, int oldPeri
         // Divided first, then multiplied, in double: the figure in years times the
         // new periods per year. The order decides the last digit ("24.3333333333333"
         // for 730 days of 360 in months).
-        const double years = NumberFromText(text) / oldPeriodsPerYear;
-        return PlainText(years * newPeriodsPerYear);
+        const double years = NumberFromText(text, forms) / oldPeriodsPerYear;
+        return PlainText(years * newPeriodsPerYear, forms);
     } catch (const CalcError&) {
         // Not a number, or a figure too large to write: the field keeps its text.
         return std::nullopt;

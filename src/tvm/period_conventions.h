@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/locale.h"
+
 namespace quorvex::tvm {
 
 // The length of one period.
@@ -46,9 +48,12 @@ std::string UnitSingular(std::string_view unitLabel);
 
 // The periods figure re-expressed for a new term: number / old periods per year
 // x new periods per year, as plain text of 15 significant digits (10 months to
-// yearly is "0.833333333333333"). Nothing (the field stays as it is) when the
-// text is empty, is not a number, or the figure cannot be written.
+// yearly is "0.833333333333333", "0,833333333333333" where the decimal sign is a
+// comma). The text is read and written in the user's forms. Nothing (the field
+// stays as it is) when the text is empty, is not a number, or the figure cannot
+// be written.
 std::optional<std::string> ConvertPeriodsText(std::string_view text, int oldPeriodsPerYear,
-                                              int newPeriodsPerYear);
+                                              int newPeriodsPerYear,
+                                              const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::tvm

@@ -58,7 +58,7 @@ RateRoots CountRateRoots(const SolverInputs& in) {
     return changes == 0 ? RateRoots::None : changes == 1 ? RateRoots::One : RateRoots::NoneOrTwo;
 }
 
-SolveResult SolveRate(const SolverInputs& in) {
+SolveResult SolveRate(const SolverInputs& in, const Locale& forms) {
     if (in.periods != std::floor(in.periods)) {
         return {"", true};
     }
@@ -95,24 +95,24 @@ SolveResult SolveRate(const SolverInputs& in) {
     const double annual = perPeriod * in.periodsPerYear;
     // Only the upper side is checked: a negative rate of any size is a rate.
     if (AboveRateCap(annual)) {
-        return {CheckInputLine(FormatValue(annual, "Percent"))};
+        return {CheckInputLine(FormatValue(annual, "Percent", forms))};
     }
-    return {"Rate = " + FormatValue(annual, "Percent") + " per annum"};
+    return {"Rate = " + FormatValue(annual, "Percent", forms) + " per annum"};
 }
 
 // The annuity functions give the other side's amount with the opposite sign;
 // lines show it as the positive figure the user would type.
-SolveResult SolvePresentValue(const SolverInputs& in) {
+SolveResult SolvePresentValue(const SolverInputs& in, const Locale& forms) {
     const double x = -PV(in.ratePerPeriod, in.periods, in.payment, in.futureValue, TimingType(in));
-    return {"Present value = " + FormatValue(x, "Currency")};
+    return {"Present value = " + FormatValue(x, "Currency", forms)};
 }
 
-SolveResult SolveFutureValue(const SolverInputs& in) {
+SolveResult SolveFutureValue(const SolverInputs& in, const Locale& forms) {
     const double x = -FV(in.ratePerPeriod, in.periods, in.payment, in.presentValue, TimingType(in));
-    return {"Future value = " + FormatValue(x, "Currency")};
+    return {"Future value = " + FormatValue(x, "Currency", forms)};
 }
 
-SolveResult SolvePeriods(const SolverInputs& in, Term term) {
+SolveResult SolvePeriods(const SolverInputs& in, Term term, const Locale& forms) {
     const double x =
         NPER(in.ratePerPeriod, in.payment, in.presentValue, in.futureValue, TimingType(in));
     // A negative count means the flows point the wrong way (a balance that grows
@@ -121,52 +121,53 @@ SolveResult SolvePeriods(const SolverInputs& in, Term term) {
         return {"Review input."};
     }
     // Not rounded to whole periods.
-    return {"Periods = " + FormatValue(x, "Standard") + " " + UnitPlural(UnitLabel(term))};
+    return {"Periods = " + FormatValue(x, "Standard", forms) + " " + UnitPlural(UnitLabel(term))};
 }
 
-SolveResult SolvePayment(const SolverInputs& in, Term term) {
+SolveResult SolvePayment(const SolverInputs& in, Term term, const Locale& forms) {
     const double x =
         -PMT(in.ratePerPeriod, in.periods, in.presentValue, in.futureValue, TimingType(in));
-    return {"Payment per " + UnitSingular(UnitLabel(term)) + " = " + FormatValue(x, "Currency")};
+    return {"Payment per " + UnitSingular(UnitLabel(term)) + " = " +
+            FormatValue(x, "Currency", forms)};
 }
 
 }  // namespace
 
 SolverInputs ReadSolverFields(const SolverFieldTexts& fields, int periodsPerYear, Timing timing,
-                              int percentScale) {
+                              int percentScale, const Locale& forms) {
     SolverInputs in;
     in.timing = timing;
     in.periodsPerYear = periodsPerYear;
     // Read in field order, so an unreadable field is reported before later ones.
-    in.ratePerPeriod = SolverFieldValue(fields[0]) / periodsPerYear / percentScale;
-    in.presentValue = SolverFieldValue(fields[1]);
-    const double futureValue = SolverFieldValue(fields[2]);
+    in.ratePerPeriod = SolverFieldValue(fields[0], forms) / periodsPerYear / percentScale;
+    in.presentValue = SolverFieldValue(fields[1], forms);
+    const double futureValue = SolverFieldValue(fields[2], forms);
     in.futureValue = in.presentValue != 0 ? -futureValue : futureValue;
-    in.periods = SolverFieldValue(fields[3]);
-    const double payment = SolverFieldValue(fields[4]);
+    in.periods = SolverFieldValue(fields[3], forms);
+    const double payment = SolverFieldValue(fields[4], forms);
     in.payment = in.presentValue != 0 || in.futureValue != 0 ? -payment : payment;
     return in;
 }
 
 // Empty means a text of length zero; blanks are text, which then fails to read.
-double SolverFieldValue(const std::string& text) {
-    return text.empty() ? 0.0 : NumberFromText(text);
+double SolverFieldValue(const std::string& text, const Locale& forms) {
+    return text.empty() ? 0.0 : NumberFromText(text, forms);
 }
 
-SolveResult Solve(SolveFor target, const SolverInputs& inputs, Term term) {
+SolveResult Solve(SolveFor target, const SolverInputs& inputs, Term term, const Locale& forms) {
     switch (target) {
         case SolveFor::Rate:
-            return SolveRate(inputs);
+            return SolveRate(inputs, forms);
         case SolveFor::PresentValue:
-            return SolvePresentValue(inputs);
+            return SolvePresentValue(inputs, forms);
         case SolveFor::FutureValue:
-            return SolveFutureValue(inputs);
+            return SolveFutureValue(inputs, forms);
         case SolveFor::Periods:
-            return SolvePeriods(inputs, term);
+            return SolvePeriods(inputs, term, forms);
         case SolveFor::Payment:
             break;
     }
-    return SolvePayment(inputs, term);
+    return SolvePayment(inputs, term, forms);
 }
 
 }  // namespace quorvex::tvm

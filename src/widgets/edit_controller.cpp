@@ -94,7 +94,8 @@ void EditController::UpdateMenu() {
     if (setup_.gridOnAmounts)
         context.gridOnAmounts = setup_.gridOnAmounts();
 
-    const EditMenuStates states = EditMenuStatesFor(context, setup_.pasteTakes);
+    const EditMenuStates states =
+        EditMenuStatesFor(context, setup_.pasteTakes, platform_.RegionalForms());
     items_.undo->setEnabled(states.undo);
     items_.cut->setEnabled(states.cut);
     items_.copy->setEnabled(states.copy);
@@ -153,10 +154,12 @@ void EditController::invert() {
     std::optional<TextControl> control = focusedControl();
     if (!control)
         return;
+    const Locale& forms = platform_.RegionalForms();
     if (!control->hasSelectedText()) {
-        if (const auto inverted = InvertedNumberText(control->text().toStdString()))
+        if (const auto inverted = InvertedNumberText(control->text().toStdString(), forms))
             control->setText(QString::fromStdString(*inverted));
-    } else if (const auto inverted = InvertedNumberText(control->selectedText().toStdString())) {
+    } else if (const auto inverted =
+                   InvertedNumberText(control->selectedText().toStdString(), forms)) {
         control->insert(QString::fromStdString(*inverted));
     }
 }

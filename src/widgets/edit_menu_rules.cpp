@@ -4,14 +4,15 @@
 
 namespace quorvex {
 
-EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTakes) {
+EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTakes,
+                                 const Locale& forms) {
     EditMenuStates states;
     if (!context.textField)
         return states;
     const bool copyOnly = context.tag == EditTag::CopyOnly;
     const PasteTakes takes = context.tag == EditTag::Words ? PasteTakes::AnyText : pasteTakes;
-    const bool clipboardFits =
-        takes == PasteTakes::Number ? IsNumberText(context.clipboard) : !context.clipboard.empty();
+    const bool clipboardFits = takes == PasteTakes::Number ? IsNumberText(context.clipboard, forms)
+                                                           : !context.clipboard.empty();
     states.paste = clipboardFits && !copyOnly;
     states.undo = context.canUndo && !copyOnly;
     states.copy = context.hasSelection;
@@ -19,7 +20,7 @@ EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTak
     states.cut = context.hasSelection && context.tag != EditTag::NoCut && !copyOnly;
     // The worksheet's counts are never negative.
     const bool countColumn = context.tag == EditTag::WorksheetEntry && !context.gridOnAmounts;
-    states.invert = IsNumberText(context.text) && !countColumn;
+    states.invert = IsNumberText(context.text, forms) && !countColumn;
     return states;
 }
 

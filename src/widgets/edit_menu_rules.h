@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "core/locale.h"
+
 namespace quorvex {
 
 // What sets a text control apart for the Edit menu, given where it is built.
@@ -23,7 +25,7 @@ enum class EditTag {
 
 // What Paste takes into a window's fields.
 enum class PasteTakes {
-    Number,   // a text that reads as a number as a whole: the fields hold figures
+    Number,   // a text that reads as a number as a whole in the user's forms: figures
     AnyText,  // any text that is not empty
 };
 
@@ -47,7 +49,8 @@ struct EditMenuStates {
 };
 
 // `pasteTakes` is what the window's Paste takes where the control's tag does
-// not say otherwise.
-EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTakes);
+// not say otherwise; numbers are read in the user's `forms`.
+EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTakes,
+                                 const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex

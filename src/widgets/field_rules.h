@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/locale.h"
+
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -16,8 +18,13 @@ class QWidget;
 
 namespace quorvex {
 
-// The characters of a figure as the figure fields take them.
+// The characters of a figure as the figure fields take them in the United
+// States forms.
 inline const QString kFigureCharacters = QStringLiteral("0123456789.,");
+
+// The characters of a figure typed in the forms: the digits, the decimal sign
+// and the grouping separator (kFigureCharacters in the United States forms).
+QString FigureCharacters(const Locale& forms);
 
 enum class EnterKey {
     MovesOn,    // discarded; the focus moves on as with Tab
@@ -41,6 +48,9 @@ struct FieldRuleSet {
     // A line edit taking the focus while its leading value is 0 ("0.00", or a
     // date that starts with a month's name) is emptied for a fresh entry.
     bool emptyWithoutFigure = false;
+    // The forms the field's figures are typed in, for that leading value:
+    // "0,50" has the leading value 0.5 where the decimal sign is a comma.
+    Locale forms = Locale::UnitedStates();
     // Runs each time the line edit takes the focus.
     std::function<void(QLineEdit*)> onFocus;
 };

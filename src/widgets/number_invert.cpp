@@ -4,10 +4,10 @@
 
 namespace quorvex {
 
-std::optional<std::string> InvertedNumberText(std::string_view text) {
-    if (!IsNumberText(text))
+std::optional<std::string> InvertedNumberText(std::string_view text, const Locale& forms) {
+    if (!IsNumberText(text, forms))
         return std::nullopt;
-    return PlainText(0.0 - NumberFromText(text));
+    return PlainText(0.0 - NumberFromText(text, forms), forms);
 }
 
 }  // namespace quorvex

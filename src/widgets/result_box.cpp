@@ -26,6 +26,20 @@ ResultBox::ResultBox(QWidget* parent) : QTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, &ResultBox::centreVertically);
 }
 
+QString ResultBox::text() const {
+    // The document's own line and frame marks become line ends, as
+    // toPlainText makes them; every other character stays as written.
+    constexpr char16_t kFrameStart = 0xfdd0;
+    constexpr char16_t kFrameEnd = 0xfdd1;
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == kFrameStart ||
+            c == kFrameEnd)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
 void ResultBox::setText(const QString& text) {
     setPlainText(text);
 }

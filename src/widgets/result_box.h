@@ -19,7 +19,10 @@ class ResultBox : public QTextEdit {
 public:
     explicit ResultBox(QWidget* parent);
 
-    QString text() const { return toPlainText(); }
+    // The text as the program wrote it, lines ended by "\n": the no-break
+    // space of a money form ("888,49\u00A0\u20AC") stays one, where
+    // toPlainText would make it a plain space.
+    QString text() const;
     void setText(const QString& text);
     bool hasSelectedText() const { return textCursor().hasSelection(); }
     // The context menu: Copy and Select All. The caller owns it.

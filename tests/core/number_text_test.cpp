@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calc_error.h"
+#include "core/format_value.h"
 #include "core/number_text.h"
 #include "expect_calc_error.h"
 
@@ -292,6 +293,24 @@ TEST(RoundToInteger, NarrowWidthsKeepTheirRange) {
         EXPECT_THROW(RoundToInt16(bad), CalcError);
     }
     EXPECT_TRUE(ThrowsCalcError([] { return RoundToInt16(1e6); }, "Overflow."));
+}
+
+TEST(NumberFromText, ReadsMoneyWithTheNoBreakSpaceOfItsForm) {
+    // German money: the symbol after the amount, a no-break space between.
+    Locale german;
+    german.decimalSign = ",";
+    german.groupSeparator = ".";
+    german.groupsAnywhere = false;
+    german.currencySymbol = "\u20AC";
+    german.positiveMoney = "#\u00A0\u20AC";
+    german.negativeMoney = "-#\u00A0\u20AC";
+    for (const double amount : {1234.5, -888.49, 0.0}) {
+        const std::string money = FormatValue(amount, "Currency", german);
+        EXPECT_DOUBLE_EQ(NumberFromText(money, german), amount) << money;
+    }
+    // Only beside the symbol, and only in forms that write one there.
+    EXPECT_FALSE(IsNumberText("5\u00A0", german));
+    EXPECT_FALSE(IsNumberText("$\u00A05"));
 }
 
 }  // namespace

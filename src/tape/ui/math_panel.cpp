@@ -23,8 +23,26 @@ const QString MathPanel::kInstructionsText = QStringLiteral(
     "       +  -  *  x  %  /  ^  R.\r\n"
     "'Percentages' are entered in full, e.g. 10% for ten percent (not 0.10%).");
 
+namespace {
+
+// The characters a keyboard types (one byte each) among those a number holds
+// in the forms besides its digits.
+std::string TypedNumberCharacters(const Locale& forms) {
+    std::string characters;
+    for (const QChar c : NumberSeparatorCharacters(forms) + MinusCharacters(forms)) {
+        if (c.unicode() < 0x7f)
+            characters += c.toLatin1();
+    }
+    return characters;
+}
+
+}  // namespace
+
 MathPanel::MathPanel(Platform& platform, QWidget* parent)
-    : QGroupBox(QStringLiteral("Math"), parent), platform_(platform) {
+    : QGroupBox(QStringLiteral("Math"), parent),
+      platform_(platform),
+      session_(platform.RegionalForms()),
+      numberCharacters_(TypedNumberCharacters(platform.RegionalForms())) {
     StylePanel(this, QStringLiteral("Mathpanel"));
     buildTape();
     buildEntry();
@@ -131,7 +149,7 @@ void MathPanel::EvaluateEntry() {
 void MathPanel::showInputError() {
     platform_.Beep();
     platform_.ShowMessage(
-        QString::fromUtf8(tape::kInputErrorText.data(), qsizetype(tape::kInputErrorText.size())),
+        QString::fromStdString(tape::InputErrorText(platform_.RegionalForms())),
         QString::fromUtf8(tape::kInputErrorTitle.data(), qsizetype(tape::kInputErrorTitle.size())),
         MessageIcon::Exclamation, MessageButtons::Ok);
     platform_.Beep();
@@ -158,7 +176,8 @@ void MathPanel::onDecimalsChosen() {
 }
 
 void MathPanel::onEntryBoxFocused() {
-    instructions_->setText(kInstructionsText);
+    instructions_->setText(QString::fromStdString(tape::WithSampleInForms(
+        kInstructionsText.toStdString(), "0.10", platform_.RegionalForms())));
     emit entryBoxFocused(entryBox_);
 }
 
@@ -170,8 +189,8 @@ void MathPanel::redirectToEntryBox(const QKeyEvent& key) {
 }
 
 bool MathPanel::handleEntryCharacter(char key) {
-    const tape::KeyAction action =
-        tape::DecideTapeKey(!session_.HasLines(), entryBox_->text().isEmpty(), key);
+    const tape::KeyAction action = tape::DecideTapeKey(
+        !session_.HasLines(), entryBox_->text().isEmpty(), key, numberCharacters_);
     const QString typed = QString(QChar::fromLatin1(key));
     switch (action) {
         case tape::KeyAction::Insert:

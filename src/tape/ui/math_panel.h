@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <string>
 
 #include "tape/tape_entry.h"
 #include "tape/tape_session.h"
@@ -52,7 +53,8 @@ public:
     QString TapeText() const { return QString::fromStdString(session_.Text()); }
     // Empties the tape, the result and the entry, and forgets the last value.
     void Clear();
-    // The instructions shown while the entry box has the focus.
+    // The instructions shown while the entry box has the focus (its sample
+    // number in the user's forms).
     static const QString kInstructionsText;
 
 signals:
@@ -79,6 +81,9 @@ private:
 
     Platform& platform_;
     tape::TapeSession session_;
+    // The characters besides the digits a number typed in the user's forms
+    // holds, as the tape's key rule takes them.
+    std::string numberCharacters_;
     QListWidget* tapeList_ = nullptr;
     ResultBox* resultBox_ = nullptr;
     QLabel* entryLabel_ = nullptr;

@@ -10,11 +10,12 @@
 #include "widgets/control_names.h"
 #include "widgets/control_style.h"
 #include "widgets/key_filters.h"
+#include "widgets/money_caption.h"
 #include "widgets/twips.h"
 
 namespace quorvex {
 
-CashFlowPanel::CashFlowPanel(QWidget* parent)
+CashFlowPanel::CashFlowPanel(QWidget* parent, const Locale& forms)
     : QGroupBox(QStringLiteral("Cash Flow"), parent),
       resultBox_(MakeResultBox(this, QStringLiteral("Resultbox"), {120, 240, 4035, 390})) {
     StylePanel(this, QStringLiteral("Calcpanel"));
@@ -23,10 +24,10 @@ CashFlowPanel::CashFlowPanel(QWidget* parent)
     // Answers are only written by the solvers; typing is dropped, but the text
     // can still be selected and copied.
     resultBox_->installEventFilter(this);
-    buildFields();
+    buildFields(forms);
 }
 
-void CashFlowPanel::buildFields() {
+void CashFlowPanel::buildFields(const Locale& forms) {
     // In the order of SolverField; the control names carry the same index.
     const std::array<QString, 5> captions = {QStringLiteral("Annual %"), QStringLiteral("PV $"),
                                              QStringLiteral("FV $"), QStringLiteral("Periods"),
@@ -36,8 +37,9 @@ void CashFlowPanel::buildFields() {
                                                    QStringLiteral("PM&T")};
     for (int i = 0; i < 5; ++i) {
         const int top = 705 + 330 * i;
-        QLabel* label = MakeCaption(this, captions[i], IndexedName(QStringLiteral("Thelabel"), i),
-                                    {120, top + 30, 960, 225});
+        QLabel* label =
+            MakeCaption(this, MoneyCaption(captions[i], forms),
+                        IndexedName(QStringLiteral("Thelabel"), i), {120, top + 30, 960, 225});
 
         auto* field = new QLineEdit(this);
         NameControl(field, QStringLiteral("Field"), i);
@@ -55,8 +57,9 @@ void CashFlowPanel::buildFields() {
         buttons_[i] = button;
 
         // Only the rate may be negative.
-        new FieldEntryRules(field, label, static_cast<SolverField>(i) == SolverField::Rate,
-                            [this](QLineEdit* focused) { emit fieldFocused(focused); });
+        new FieldEntryRules(
+            field, label, static_cast<SolverField>(i) == SolverField::Rate,
+            [this](QLineEdit* focused) { emit fieldFocused(focused); }, forms);
         connect(field, &QLineEdit::textChanged, this, &CashFlowPanel::FollowFieldText);
     }
 }

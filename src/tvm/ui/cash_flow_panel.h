@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <array>
 
+#include "core/locale.h"
 #include "tvm/tvm_solver.h"
 #include "widgets/result_box.h"
 
@@ -26,11 +27,14 @@ class CashFlowPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit CashFlowPanel(QWidget* parent);
+    // The money captions show the forms' money symbol and the fields take
+    // figures typed in the forms.
+    explicit CashFlowPanel(QWidget* parent, const Locale& forms = Locale::UnitedStates());
 
     // The answers of both finance panels.
     ResultBox* resultBox() const { return resultBox_; }
-    // Captions "Annual %", "PV $", "FV $", the periods' unit, "PMT $".
+    // Captions "Annual %", "PV $", "FV $", the periods' unit, "PMT $" (the
+    // forms' money symbol for "$" outside the United States forms).
     QLabel* label(SolverField figure) const { return labels_.at(index(figure)); }
     QLineEdit* field(SolverField figure) const { return fields_.at(index(figure)); }
     QPushButton* solveButton(SolverField figure) const { return buttons_.at(index(figure)); }
@@ -56,7 +60,7 @@ protected:
 
 private:
     static std::size_t index(SolverField figure) { return static_cast<std::size_t>(figure); }
-    void buildFields();
+    void buildFields(const Locale& forms);
 
     ResultBox* resultBox_;
     std::array<QLabel*, 5> labels_{};

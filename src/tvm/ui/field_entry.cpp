@@ -2,13 +2,18 @@
 
 #include <QLineEdit>
 
+#include "widgets/key_filters.h"
+
 namespace quorvex {
 
 namespace {
 
-FieldRuleSet SolverFieldRules(bool allowMinus, std::function<void(QLineEdit*)> onFocus) {
+FieldRuleSet SolverFieldRules(bool allowMinus, std::function<void(QLineEdit*)> onFocus,
+                              const Locale& forms) {
     FieldRuleSet rules;
-    rules.typedCharacters = kFigureCharacters + (allowMinus ? QStringLiteral("-") : QString());
+    rules.typedCharacters =
+        FigureCharacters(forms) + (allowMinus ? MinusCharacters(forms) : QString());
+    rules.forms = forms;
     rules.enter = EnterKey::MovesOn;
     rules.greyWhenIdle = true;
     rules.captionRedWhenFocused = true;
@@ -20,7 +25,7 @@ FieldRuleSet SolverFieldRules(bool allowMinus, std::function<void(QLineEdit*)> o
 }  // namespace
 
 FieldEntryRules::FieldEntryRules(QLineEdit* field, QLabel* caption, bool allowMinus,
-                                 std::function<void(QLineEdit*)> onFocus)
-    : FieldRules(field, caption, SolverFieldRules(allowMinus, std::move(onFocus))) {}
+                                 std::function<void(QLineEdit*)> onFocus, const Locale& forms)
+    : FieldRules(field, caption, SolverFieldRules(allowMinus, std::move(onFocus), forms)) {}
 
 }  // namespace quorvex

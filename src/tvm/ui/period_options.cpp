@@ -14,11 +14,12 @@
 namespace quorvex {
 
 PeriodOptions::PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* periodsLabel,
-                             QPushButton* periodsButton)
+                             QPushButton* periodsButton, const Locale& forms)
     : QObject(client),
       periodsField_(periodsField),
       periodsLabel_(periodsLabel),
       periodsButton_(periodsButton),
+      forms_(forms),
       termsFrame_(MakeFrame(client, QStringLiteral("Termsframe"), QStringLiteral("Terms"), kBlack,
                             {180, 0, 2235, 1035})),
       daysFrame_(MakeFrame(client, QStringLiteral("Dayspanel"), QStringLiteral("Days"), kBlack,
@@ -91,7 +92,7 @@ void PeriodOptions::onTermChosen(tvm::Term chosen) {
     const int newPerYear =
         tvm::PeriodsPerYear(chosen, SelectedDayBasis().value_or(tvm::DayBasis::Days365));
     if (const auto converted = tvm::ConvertPeriodsText(periodsField_->text().toStdString(),
-                                                       periodsPerYear_, newPerYear)) {
+                                                       periodsPerYear_, newPerYear, forms_)) {
         periodsField_->setText(QString::fromStdString(*converted));
     }
     RecomputePeriodsPerYear();

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/locale.h"
 #include "tvm/period_conventions.h"
 
 class QLabel;
@@ -22,9 +23,10 @@ class PeriodOptions : public QObject {
 
 public:
     // The periods field, its caption and the periods button carry the unit of
-    // the selected term, and the field's figure follows a change of term.
+    // the selected term, and the field's figure follows a change of term,
+    // read and written in `forms`.
     PeriodOptions(QWidget* client, QLineEdit* periodsField, QLabel* periodsLabel,
-                  QPushButton* periodsButton);
+                  QPushButton* periodsButton, const Locale& forms = Locale::UnitedStates());
 
     // Selects the stored choices in the order due, term, day basis; choosing
     // one that is not yet selected reacts as a click would. Then the periods
@@ -59,6 +61,7 @@ private:
     QLineEdit* periodsField_;
     QLabel* periodsLabel_;
     QPushButton* periodsButton_;
+    const Locale forms_;
     int periodsPerYear_ = 12;
     tvm::Term term_ = tvm::Term::Monthly;
     QGroupBox* termsFrame_;

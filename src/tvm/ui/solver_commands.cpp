@@ -25,7 +25,8 @@ tvm::SolverInputs SolverCommands::ReadSolverFields() {
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = panel_.fields()[i]->text().toStdString();
     tvm::SolverInputs inputs =
-        tvm::ReadSolverFields(texts, options_.periodsPerYear(), options_.Timing(), percentScale_);
+        tvm::ReadSolverFields(texts, options_.periodsPerYear(), options_.Timing(), percentScale_,
+                              platform_.RegionalForms());
     if (furtherField_)
         furtherField_(inputs.periodsPerYear);
     return inputs;
@@ -34,7 +35,8 @@ tvm::SolverInputs SolverCommands::ReadSolverFields() {
 void SolverCommands::Solve(SolverField figure) {
     try {
         const tvm::SolverInputs inputs = ReadSolverFields();
-        const tvm::SolveResult result = tvm::Solve(figure, inputs, options_.term());
+        const tvm::SolveResult result =
+            tvm::Solve(figure, inputs, options_.term(), platform_.RegionalForms());
         if (result.fractionsOfPeriods) {
             platform_.ShowMessage(QString::fromUtf8(tvm::kFractionsOfPeriodsText.data(),
                                                     qsizetype(tvm::kFractionsOfPeriodsText.size())),

@@ -27,11 +27,12 @@ public:
                    QWidget* paybackTable, int percentScale, FurtherField furtherField);
 
     // Hides the payback table, works the periods per year out again and reads
-    // the five fields, then the further field. Throws CalcError when a field
+    // the five fields in the user's forms, then the further field. Throws CalcError when a field
     // is not a number.
     tvm::SolverInputs ReadSolverFields();
 
-    // Solves for `figure` from the other fields and writes the answer line.
+    // Solves for `figure` from the other fields and writes the answer line in
+    // the user's forms.
     void Solve(SolverField figure);
 
     // A failed command: the description in a message box (OK, no icon).
