@@ -241,13 +241,9 @@ Reading Convert(const DecimalText& decimal, double& value) {
 Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
     const std::size_t n = text.size();
     std::size_t i = 0;
-    // Money forms part the symbol from the amount with a no-break space.
     const auto skipBlanks = [&] {
-        std::size_t length = 0;
-        while (i < n && (IsBlank(text[i], kWhiteSpace) ||
-                         IsOneOf(text, i, {kNoBreakSpace, kNarrowNoBreakSpace}, length))) {
-            i += length != 0 ? length : 1;
-            length = 0;
+        while (i < n && IsBlank(text[i], kWhiteSpace)) {
+            ++i;
         }
     };
     bool negative = false;
@@ -268,7 +264,7 @@ Reading ReadNumber(std::string_view text, const Locale& locale, double& value) {
     // The no-break space a locale's money form puts between the amount and
     // the symbol ("1.234,50\u00A0\u20AC") stands there as a blank does.
     const auto skipMoneySpace = [&] {
-        for (const std::string_view space : {"\u00A0", "\u202F"}) {
+        for (const std::string_view space : {kNoBreakSpace, kNarrowNoBreakSpace}) {
             if (locale.positiveMoney.find(space) != std::string::npos &&
                 text.substr(i).starts_with(space)) {
                 i += space.size();
