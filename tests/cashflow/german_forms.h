@@ -18,7 +18,7 @@ inline Locale GermanForms() {
     forms.negativeMoney = "-#\u00A0\u20AC";
     forms.shortDatePicture = "dd.mm.yyyy";
     forms.dateOrder = DateOrder::DayMonthYear;
-    forms.monthNames = {"Januar", "Februar", "M\u00E4rz",    "April",   "Mai",      "Juni",
+    forms.monthNames = {"Januar", "Februar", "M\u00E4rz", "April",   "Mai",      "Juni",
                         "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     forms.monthAbbreviations = {"Jan", "Feb", "M\u00E4r", "Apr", "Mai", "Jun",
                                 "Jul", "Aug", "Sep",      "Okt", "Nov", "Dez"};

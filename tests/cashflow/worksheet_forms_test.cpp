@@ -81,7 +81,9 @@ TEST(WorksheetInGermanForms, RowsAreReadInTheForms) {
     EXPECT_EQ(ReadRow(row, 0, kGerman).periods.periods, 1000);
     EXPECT_EQ(ReadRow(row, 0, kUnitedStates).amount, Currency::FromUnits(15000));
     EXPECT_TRUE(ThrowsCalcErrorContaining(
-        [] { ReadRow({"5", "2,5"}, 2, kGerman); },
+        [] {
+            ReadRow({"5", "2,5"}, 2, kGerman);
+        },
         "The repeat count \"2,5\" in row 3 is not a whole number from 0 to 32.767."));
     EXPECT_DOUBLE_EQ(WorksheetRatePerPeriod("6,5", 1, kGerman), 0.065);
     EXPECT_TRUE(
@@ -113,7 +115,8 @@ TEST(WorksheetInGermanForms, AnalysesWriteTheirLinesInTheForms) {
 
     // A worksheet that cannot be read: the message and the zero answer.
     const Rows bad = {{"-1.000,00", ""}, {"300,00", "2,5"}};
-    const AnalysisResult irr = RunAnalysis(Analysis::Irr, {bad, 0.1, tvm::Term::Annual, 1, kGerman});
+    const AnalysisResult irr =
+        RunAnalysis(Analysis::Irr, {bad, 0.1, tvm::Term::Annual, 1, kGerman});
     EXPECT_EQ(irr.line, "IRR = 0,00% per annum");
     ASSERT_TRUE(irr.failure);
     EXPECT_NE(irr.failure->find("32.767"), std::string::npos) << *irr.failure;
@@ -124,11 +127,11 @@ TEST(WorksheetInGermanForms, PrintoutShowsTheDateAndAmountsInTheForms) {
     const Rows rows = {{"-1.000,00", ""}, {"300,00", "4"}, {"Miete", ""}};
     EXPECT_EQ(PrintWorksheet(surface, rows, MakeDate(1997, 4, 18), kGerman), 3);
     // At 12 pt each byte is 120 twips wide; "-1.000,00 €" has 14 bytes.
-    EXPECT_EQ(surface.record().Document(0),
-              (std::vector<std::string>{"0,0 Cash flow", "1080,0      18.04.1997", "0,864 No",
-                                        "2160,864 Amount", "0,1440 1",
-                                        "1200,1440 -1.000,00\u00A0\u20AC", "0,1728 4",
-                                        "2160,1728 300,00", "0,2016 1", "2280,2016 Miete"}));
+    EXPECT_EQ(
+        surface.record().Document(0),
+        (std::vector<std::string>{"0,0 Cash flow", "1080,0      18.04.1997", "0,864 No",
+                                  "2160,864 Amount", "0,1440 1", "1200,1440 -1.000,00\u00A0\u20AC",
+                                  "0,1728 4", "2160,1728 300,00", "0,2016 1", "2280,2016 Miete"}));
 }
 
 TEST(WorksheetFileForms, CellsAreRewrittenBetweenTheUserFormsAndTheFileForms) {

@@ -54,20 +54,21 @@ TEST(DatedInGermanForms, RowsRateAndDateAreReadAndAnsweredInTheForms) {
             },
             c.message));
     question.rateText = "9.0";
-    EXPECT_TRUE(ThrowsCalcError([&] { return AnswerDatedQuestion(question); },
-                                "\"9.0\" is not a number."));
+    EXPECT_TRUE(
+        ThrowsCalcError([&] { return AnswerDatedQuestion(question); }, "\"9.0\" is not a number."));
 }
 
 TEST(DatedInGermanForms, PastedRowsAreReadAndShownInTheForms) {
-    const CsvImport read = ReadDatedCsv(
-        "Datum\tBetrag\n13.12.2026\t-1.000,50\n2027-01-01\t1.100\n", std::nullopt, kGerman);
+    const CsvImport read = ReadDatedCsv("Datum\tBetrag\n13.12.2026\t-1.000,50\n2027-01-01\t1.100\n",
+                                        std::nullopt, kGerman);
     ASSERT_TRUE(read.ok()) << read.problem;
     EXPECT_TRUE(read.hasHeader);
     EXPECT_EQ(read.rows,
               (std::vector<DatedRow>{{"13.12.2026", "-1000,50"}, {"01.01.2027", "1100,00"}}));
     EXPECT_EQ(read.flows[0].amount, Currency::FromDouble(-1000.5));
     // The file written from them keeps the United States forms.
-    EXPECT_EQ(DatedCsvText(read.flows), "date,amount\r\n2026-12-13,-1000.50\r\n2027-01-01,1100.00\r\n");
+    EXPECT_EQ(DatedCsvText(read.flows),
+              "date,amount\r\n2026-12-13,-1000.50\r\n2027-01-01,1100.00\r\n");
 }
 
 TEST(DatedInGermanForms, PrintoutShowsDatesAndAmountsInTheForms) {
