@@ -3,21 +3,21 @@
 #include "cashflow/flow_values.h"
 #include "cashflow/internal_rate.h"
 #include "core/calc_error.h"
-#include "tvm/tvm_solver.h"
+#include "core/number_text.h"
 
 namespace quorvex::cashflow {
 
 namespace {
 
 // The line a flow analysis shows when the worksheet could not be read.
-std::string ZeroLine(Analysis analysis) {
+std::string ZeroLine(Analysis analysis, const Locale& forms) {
     switch (analysis) {
         case Analysis::Irr:
-            return IrrLine(0);
+            return IrrLine(0, forms);
         case Analysis::Npv:
-            return PresentValueLine(Currency());
+            return PresentValueLine(Currency(), forms);
         default:
-            return FutureValueLine(Currency());
+            return FutureValueLine(Currency(), forms);
     }
 }
 
@@ -25,14 +25,14 @@ std::string FlowLine(Analysis analysis, const Worksheet& sheet, const AnalysisIn
                      AnalysisResult& result) {
     switch (analysis) {
         case Analysis::Irr: {
-            const IrrResult irr = InternalRateOfReturn(sheet, in.periodsPerYear);
+            const IrrResult irr = InternalRateOfReturn(sheet, in.periodsPerYear, in.forms);
             result.needBothSigns = irr.needBothSigns;
             return irr.line;
         }
         case Analysis::Npv:
-            return PresentValueLine(NetPresentValue(sheet, in.ratePerPeriod));
+            return PresentValueLine(NetPresentValue(sheet, in.ratePerPeriod), in.forms);
         default:
-            return FutureValueLine(FutureValue(sheet, in.ratePerPeriod));
+            return FutureValueLine(FutureValue(sheet, in.ratePerPeriod), in.forms);
     }
 }
 
@@ -40,10 +40,10 @@ std::string FlowLine(Analysis analysis, const Worksheet& sheet, const AnalysisIn
 void FlowAnalysis(Analysis analysis, const AnalysisInputs& in, AnalysisResult& result) {
     Worksheet sheet;
     try {
-        sheet = ReadWorksheet(in.rows);
+        sheet = ReadWorksheet(in.rows, in.forms);
     } catch (const CalcError& error) {
         result.failure = error.what();
-        result.line = ZeroLine(analysis);
+        result.line = ZeroLine(analysis, in.forms);
         return;
     }
     result.writes = sheet.writes;
@@ -52,9 +52,13 @@ void FlowAnalysis(Analysis analysis, const AnalysisInputs& in, AnalysisResult& r
 
 }  // namespace
 
-double WorksheetRatePerPeriod(const std::string& annualPercent, int periodsPerYear) {
-    // Read as the solver reads its fields; the worksheet's rate is always a percentage.
-    return tvm::SolverFieldValue(annualPercent) / periodsPerYear / 100;
+double WorksheetRatePerPeriod(const std::string& annualPercent, int periodsPerYear,
+                              const Locale& forms) {
+    // Read as the solver reads its fields (a text of length zero is 0; blanks
+    // are text, which then fails to read), in the user's forms. The
+    // worksheet's rate is always a percentage.
+    const double percent = annualPercent.empty() ? 0.0 : NumberFromText(annualPercent, forms);
+    return percent / periodsPerYear / 100;
 }
 
 AnalysisResult RunAnalysis(Analysis analysis, const AnalysisInputs& in) {
@@ -67,11 +71,11 @@ AnalysisResult RunAnalysis(Analysis analysis, const AnalysisInputs& in) {
                 FlowAnalysis(analysis, in, result);
                 break;
             case Analysis::Total:
-                result.line = UndiscountedTotalLine(UndiscountedTotal(in.rows));
+                result.line = UndiscountedTotalLine(UndiscountedTotal(in.rows, in.forms), in.forms);
                 break;
             case Analysis::Payback:
-                result.payback =
-                    Payback(in.rows, in.ratePerPeriod, tvm::UnitSingular(tvm::UnitLabel(in.term)));
+                result.payback = Payback(in.rows, in.ratePerPeriod,
+                                         tvm::UnitSingular(tvm::UnitLabel(in.term)), in.forms);
                 break;
         }
     } catch (const CalcError& error) {

@@ -15,6 +15,7 @@
 
 #include "cashflow/payback_table.h"
 #include "cashflow/worksheet.h"
+#include "core/locale.h"
 #include "tvm/period_conventions.h"
 
 namespace quorvex::cashflow {
@@ -23,9 +24,11 @@ enum class Analysis { Irr, Npv, Fv, Total, Payback };
 inline constexpr std::array<Analysis, 5> kAnalyses = {Analysis::Irr, Analysis::Npv, Analysis::Fv,
                                                       Analysis::Total, Analysis::Payback};
 
-// The worksheet's rate per period from its annual rate in percent as typed:
-// a text of length zero is 0. Throws CalcError when the text is no number.
-double WorksheetRatePerPeriod(const std::string& annualPercent, int periodsPerYear);
+// The worksheet's rate per period from its annual rate in percent as typed in
+// `forms`: a text of length zero is 0. Throws CalcError when the text is no
+// number.
+double WorksheetRatePerPeriod(const std::string& annualPercent, int periodsPerYear,
+                              const Locale& forms = Locale::UnitedStates());
 
 struct AnalysisInputs {
     std::span<const WorksheetRow> rows;
@@ -35,6 +38,9 @@ struct AnalysisInputs {
     tvm::Term term = tvm::Term::Monthly;
     // IRR's rate per period times this is the annual rate shown.
     int periodsPerYear = 12;
+    // The forms the rows are read in and the lines and the table written in:
+    // the user's in the window, the United States forms for a script.
+    Locale forms = Locale::UnitedStates();
 };
 
 struct AnalysisResult {

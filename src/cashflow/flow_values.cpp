@@ -76,25 +76,25 @@ Currency FutureValue(const Worksheet& sheet, double rate) {
 }
 
 // Money lines round the exact amount: a value of 1.005 shows $1.01.
-std::string PresentValueLine(Currency value) {
-    return "Present value = " + FormatValue(value, "Currency");
+std::string PresentValueLine(Currency value, const Locale& forms) {
+    return "Present value = " + FormatValue(value, "Currency", forms);
 }
 
-std::string FutureValueLine(Currency value) {
-    return "Future value = " + FormatValue(value, "Currency");
+std::string FutureValueLine(Currency value, const Locale& forms) {
+    return "Future value = " + FormatValue(value, "Currency", forms);
 }
 
-Currency UndiscountedTotal(std::span<const WorksheetRow> rows) {
+Currency UndiscountedTotal(std::span<const WorksheetRow> rows, const Locale& forms) {
     MoneySum total;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const RowReading row = ReadRow(rows[i], static_cast<int>(i));
+        const RowReading row = ReadRow(rows[i], static_cast<int>(i), forms);
         total.AddProduct(Currency::FromUnits(row.periods.periods * kUnitsPerWhole), row.amount);
     }
     return total.Value();
 }
 
-std::string UndiscountedTotalLine(Currency total) {
-    return "Undiscounted total = " + FormatValue(total, "currency");
+std::string UndiscountedTotalLine(Currency total, const Locale& forms) {
+    return "Undiscounted total = " + FormatValue(total, "currency", forms);
 }
 
 }  // namespace quorvex::cashflow

@@ -11,6 +11,7 @@
 
 #include "cashflow/worksheet.h"
 #include "core/currency.h"
+#include "core/locale.h"
 
 namespace quorvex::cashflow {
 
@@ -30,20 +31,22 @@ double PresentValueAt(const Worksheet& sheet, double rate);
 // both rounded to money. Throws CalcError when a value leaves the money range.
 Currency FutureValue(const Worksheet& sheet, double rate);
 
-// "Present value = " + the value in the money form ("($49.04)" when negative);
-// with a zero value, the line after the worksheet could not be read.
-std::string PresentValueLine(Currency value);
+// "Present value = " + the value in the money form of `forms` ("($49.04)"
+// when negative in the United States forms); with a zero value, the line after
+// the worksheet could not be read.
+std::string PresentValueLine(Currency value, const Locale& forms = Locale::UnitedStates());
 // "Future value = " + the value in the money form.
-std::string FutureValueLine(Currency value);
+std::string FutureValueLine(Currency value, const Locale& forms = Locale::UnitedStates());
 
 // The sum of count x amount over all rows, however many, each row read as
 // ReadRow reads it (an amount without a count is one period). Nothing is
 // written back. Throws CalcError for an amount that is no number, for a count
 // that is no whole number from 0 to 32,767 and for a total beyond the money
-// range.
-Currency UndiscountedTotal(std::span<const WorksheetRow> rows);
+// range. The rows are read in `forms`.
+Currency UndiscountedTotal(std::span<const WorksheetRow> rows,
+                           const Locale& forms = Locale::UnitedStates());
 
 // "Undiscounted total = " + the total in the money form.
-std::string UndiscountedTotalLine(Currency total);
+std::string UndiscountedTotalLine(Currency total, const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::cashflow

@@ -40,14 +40,14 @@ bool OpensWithInflow(const FlowTable& flows, std::optional<int> lastRow) {
 
 // A rate that is not the one the line shows: its figure, or the side of the
 // shown range it lies on.
-std::string OtherRateText(double annual) {
+std::string OtherRateText(double annual, const Locale& forms) {
     if (AboveRateCap(annual)) {
         return "a rate above 300%";
     }
     if (BeyondRateCap(annual)) {
-        return "a rate below -300%";
+        return "a rate below " + forms.minusSign + "300%";
     }
-    return FormatValue(annual, "Percent");
+    return FormatValue(annual, "Percent", forms);
 }
 
 }  // namespace
@@ -67,11 +67,11 @@ Currency DiscountSum(const FlowTable& flows, std::optional<int> lastRow, double 
     return sum;
 }
 
-std::string IrrLine(double annualRate) {
-    return "IRR = " + FormatValue(annualRate, "Percent") + " per annum";
+std::string IrrLine(double annualRate, const Locale& forms) {
+    return "IRR = " + FormatValue(annualRate, "Percent", forms) + " per annum";
 }
 
-IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear) {
+IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear, const Locale& forms) {
     if (periodsPerYear <= 0) {
         throw CalcError("The number of periods per year must be positive.");
     }
@@ -80,7 +80,7 @@ IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear) {
     // gross total; only outflows sum to minus it.
     if (sheet.netTotal == sheet.grossTotal || sheet.netTotal == -sheet.grossTotal) {
         result.needBothSigns = true;
-        result.line = IrrLine(0);
+        result.line = IrrLine(0, forms);
         return result;
     }
 
@@ -103,13 +103,13 @@ IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear) {
     const double annual = rates.front() * periodsPerYear;
     if (BeyondRateCap(annual)) {
         result.annualRate = shown(std::clamp(annual, kLowestQueriedRate, kHighestQueriedRate));
-        result.line = CheckInputLine(FormatValue(result.annualRate, "####%"));
+        result.line = CheckInputLine(FormatValue(result.annualRate, "####%", forms));
         return result;
     }
     result.annualRate = shown(annual);
-    result.line = IrrLine(result.annualRate);
+    result.line = IrrLine(result.annualRate, forms);
     if (rates.size() > 1) {
-        const std::string other = OtherRateText(shown(rates[1] * periodsPerYear));
+        const std::string other = OtherRateText(shown(rates[1] * periodsPerYear), forms);
         result.line += rates.size() == 2 ? " (" + other + " also fits)"
                                          : " (" + other + " and others also fit)";
     }

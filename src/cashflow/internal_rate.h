@@ -10,6 +10,7 @@
 
 #include "cashflow/worksheet.h"
 #include "core/currency.h"
+#include "core/locale.h"
 
 namespace quorvex::cashflow {
 
@@ -61,11 +62,14 @@ extern const std::string_view kNoRateOfReturnText;
 // A nearest rate beyond 300 % a year either way gives "Check input.", its
 // figure the rate itself but at most 400 % and at least -420 % a year.
 //
+// The line writes its figures in `forms` ("IRR = 7,71% per annum").
+//
 // Throws CalcError with kNoRateOfReturnText when no rate fits.
-IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear);
+IrrResult InternalRateOfReturn(const Worksheet& sheet, int periodsPerYear,
+                               const Locale& forms = Locale::UnitedStates());
 
 // "IRR = " + the annual rate as a percentage + " per annum"; the line for the
 // zero result after the worksheet could not be read.
-std::string IrrLine(double annualRate);
+std::string IrrLine(double annualRate, const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::cashflow

@@ -15,8 +15,6 @@ const std::string_view kEnterRateText = "Enter Interest Rate.";
 
 namespace {
 
-constexpr const char* kTooManyPeriods = "The payback table cannot list more than 32,767 periods.";
-
 struct RowFlow {
     Currency amount;
     std::int64_t periods = 0;
@@ -41,7 +39,7 @@ Currency NearestMoney(double value) {
 // rounds to zero. Whole units are counted directly rather than through the
 // general digit picture, which would cost most of the table's time at 32,767
 // lines.
-std::string WholeAmountText(Currency value) {
+std::string WholeAmountText(Currency value, const Locale& forms) {
     const std::int64_t units = value.Units();
     // Halves away from zero: round the magnitude, in unsigned arithmetic so the
     // most negative amount has one.
@@ -49,23 +47,25 @@ std::string WholeAmountText(Currency value) {
         units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     const std::uint64_t whole =
         magnitude / kUnitsPerWhole + (magnitude % kUnitsPerWhole >= kUnitsPerWhole / 2 ? 1 : 0);
-    return (units < 0 && whole != 0 ? "-" : "") + std::to_string(whole);
+    return (units < 0 && whole != 0 ? forms.minusSign : "") + std::to_string(whole);
 }
 
 }  // namespace
 
-PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::string_view periodUnit) {
+PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::string_view periodUnit,
+                     const Locale& forms) {
     // Read every row and count the periods first, so a worksheet that would
     // list too many is refused before the table is built.
     std::vector<RowFlow> flows;
     flows.reserve(rows.size());
     std::int64_t total = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const RowReading row = ReadRow(rows[i], static_cast<int>(i));
+        const RowReading row = ReadRow(rows[i], static_cast<int>(i), forms);
         const RowFlow flow{row.amount, row.periods.periods};
         total += flow.periods;
         if (total > kMaxPaybackPeriods) {
-            throw CalcError(kTooManyPeriods);
+            throw CalcError("The payback table cannot list more than " + MostPeriodsText(forms) +
+                            " periods.");
         }
         flows.push_back(flow);
     }
@@ -85,7 +85,7 @@ PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::strin
             cumulative += period == 0 || rate == 0 ? flow.amount
                                                    : NearestMoney(PV(rate, period, 0, -amount, 0));
             table.lines.push_back(
-                {std::to_string(period), WholeAmountText(cumulative), cumulative});
+                {std::to_string(period), WholeAmountText(cumulative, forms), cumulative});
         }
     }
     return table;

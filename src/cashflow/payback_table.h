@@ -10,6 +10,7 @@
 
 #include "cashflow/worksheet.h"
 #include "core/currency.h"
+#include "core/locale.h"
 
 namespace quorvex::cashflow {
 
@@ -20,9 +21,10 @@ inline constexpr int kMaxPaybackPeriods = 32767;
 extern const std::string_view kEnterRateText;
 
 struct PaybackLine {
-    std::string period;      // "0", "1", ...
-    std::string cumulative;  // the cumulative value rounded to a whole amount: "-636"
-    Currency value;          // the cumulative value as summed, for export
+    std::string period;  // "0", "1", ...
+    // The cumulative value rounded to a whole amount, with the forms' minus: "-636".
+    std::string cumulative;
+    Currency value;  // the cumulative value as summed, for export
 
     bool operator==(const PaybackLine&) const = default;
 };
@@ -43,6 +45,8 @@ struct PaybackTable {
 // for a count that is no whole number from 0 to 32,767, for a worksheet that would
 // list more than kMaxPaybackPeriods periods (all checked before any line is
 // built), and when a value cannot be computed (a rate of -100 % per period).
-PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::string_view periodUnit);
+// The rows are read, and the lines written, in `forms`.
+PaybackTable Payback(std::span<const WorksheetRow> rows, double rate, std::string_view periodUnit,
+                     const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::cashflow

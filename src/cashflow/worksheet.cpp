@@ -13,11 +13,10 @@ namespace {
 
 constexpr const char* kTooManyRows =
     "The worksheet has more than 104 rows, the most that IRR, NPV and FV can take.";
-constexpr const char* kTooManyPeriods = "The worksheet has more than 32,767 periods.";
 
 }  // namespace
 
-Worksheet ReadWorksheet(std::span<const WorksheetRow> rows) {
+Worksheet ReadWorksheet(std::span<const WorksheetRow> rows, const Locale& forms) {
     if (rows.size() > static_cast<std::size_t>(kFlowTableRows)) {
         throw CalcError(kTooManyRows);
     }
@@ -29,7 +28,7 @@ Worksheet ReadWorksheet(std::span<const WorksheetRow> rows) {
             !Trimmed(rows[i].count, kWhiteSpace).empty()) {
             sheet.lastRow = row;
         }
-        const RowReading reading = ReadRow(rows[i], row);
+        const RowReading reading = ReadRow(rows[i], row, forms);
         const Currency amount = reading.amount;
         const int periods = reading.periods.periods;
 
@@ -42,7 +41,7 @@ Worksheet ReadWorksheet(std::span<const WorksheetRow> rows) {
         }
 
         if (periods > kMaxPeriod - counter) {
-            throw CalcError(kTooManyPeriods);
+            throw CalcError("The worksheet has more than " + MostPeriodsText(forms) + " periods.");
         }
         const Currency count = Currency::FromUnits(periods * kUnitsPerWhole);
         sheet.flows[i] = {count, amount, Currency::FromUnits(counter * kUnitsPerWhole)};

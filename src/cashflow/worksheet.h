@@ -26,6 +26,7 @@
 
 #include "cashflow/money_math.h"
 #include "core/currency.h"
+#include "core/locale.h"
 
 namespace quorvex::cashflow {
 
@@ -86,6 +87,8 @@ struct Worksheet {
 // would pass kMaxPeriod, or when there are more than kFlowTableRows rows. The cell writes are
 // returned, not made, so a worksheet that fails to read is left exactly as the user typed it: the
 // window applies `writes` only when the call returns.
-Worksheet ReadWorksheet(std::span<const WorksheetRow> rows);
+// Amounts and counts are read in `forms`; messages write their figures in them.
+Worksheet ReadWorksheet(std::span<const WorksheetRow> rows,
+                        const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::cashflow

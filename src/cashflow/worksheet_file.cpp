@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstddef>
 
+#include "core/number_text.h"
 #include "core/quoted_text.h"
 #include "core/small_file.h"
 
@@ -14,6 +15,31 @@ std::string WithWorksheetExtension(std::string name) {
         name += ".cal";
     }
     return name;
+}
+
+namespace {
+
+std::vector<WorksheetRow> RowsConverted(std::span<const WorksheetRow> rows, const Locale& from,
+                                        const Locale& to) {
+    std::vector<WorksheetRow> converted;
+    converted.reserve(rows.size());
+    for (const WorksheetRow& row : rows) {
+        converted.push_back(
+            {NumberTextInForms(row.amount, from, to), NumberTextInForms(row.count, from, to)});
+    }
+    return converted;
+}
+
+}  // namespace
+
+std::vector<WorksheetRow> RowsInFileForms(std::span<const WorksheetRow> rows,
+                                          const Locale& userForms) {
+    return RowsConverted(rows, userForms, Locale::UnitedStates());
+}
+
+std::vector<WorksheetRow> RowsInUserForms(std::span<const WorksheetRow> rows,
+                                          const Locale& userForms) {
+    return RowsConverted(rows, Locale::UnitedStates(), userForms);
 }
 
 std::string WorksheetFileText(std::span<const WorksheetRow> rows) {

@@ -6,6 +6,12 @@
 // reopens with the same cell texts in the same rows.
 //
 // The file holds single-byte text; the caller converts the cell texts.
+//
+// The file always holds numbers in the United States forms ("1,234.50"), so a
+// worksheet saved on one machine reopens with the same amounts on any other.
+// A window working in other forms rewrites its cells with RowsInFileForms
+// before saving and RowsInUserForms after opening; in the United States forms
+// nothing changes, so their files stay exactly as they always were.
 
 #include <optional>
 #include <span>
@@ -14,6 +20,7 @@
 #include <vector>
 
 #include "cashflow/worksheet.h"
+#include "core/locale.h"
 #include "core/safe_file.h"
 
 namespace quorvex::cashflow {
@@ -22,6 +29,16 @@ namespace quorvex::cashflow {
 // is not "." the ".cal" extension is added ("plan" gives "plan.cal", "plan.Cal"
 // stays, "my.data" gives "my.data.cal").
 std::string WithWorksheetExtension(std::string name);
+
+// The rows with every cell that is a number in the user's forms rewritten in
+// the United States forms, exactly ("1.234,50" is "1,234.50"); a cell that
+// is no number there (a label, a slip) stays as it is.
+std::vector<WorksheetRow> RowsInFileForms(std::span<const WorksheetRow> rows,
+                                          const Locale& userForms);
+// The other way: a file's cells, numbers in the United States forms, in the
+// user's forms.
+std::vector<WorksheetRow> RowsInUserForms(std::span<const WorksheetRow> rows,
+                                          const Locale& userForms);
 
 // The file's bytes for these rows; rows after the last one whose amount is
 // not empty are left out, even when they hold counts.

@@ -15,11 +15,11 @@ constexpr int kMargin = 1440;
 
 // The amount in the money form for the first row, the standard form for the
 // others. A text that is no number prints as it stands.
-std::string AmountText(const std::string& amount, bool first) {
-    if (amount.empty() || !IsNumberText(amount))
+std::string AmountText(const std::string& amount, bool first, const Locale& forms) {
+    if (amount.empty() || !IsNumberText(amount, forms))
         return amount;
     try {
-        return FormatValue(NumberFromText(amount), first ? "Currency" : "Standard");
+        return FormatValue(NumberFromText(amount, forms), first ? "Currency" : "Standard", forms);
     } catch (const CalcError&) {
         return amount;
     }
@@ -28,9 +28,9 @@ std::string AmountText(const std::string& amount, bool first) {
 // The count as the analyses take it: "1" for a row with an amount and an
 // empty or zero count. A count they refuse prints as it stands, like an amount
 // that is no number.
-std::string CountText(const WorksheetRow& row, int rowIndex) {
+std::string CountText(const WorksheetRow& row, int rowIndex, const Locale& forms) {
     try {
-        if (ReadRowPeriods(row, rowIndex).countImplied)
+        if (ReadRowPeriods(row, rowIndex, forms).countImplied)
             return "1";
     } catch (const CalcError&) {
     }
@@ -48,7 +48,8 @@ void PrintHeading(PrintSurface& surface) {
 
 }  // namespace
 
-int PrintWorksheet(PrintSurface& surface, std::span<const WorksheetRow> rows, DateValue today) {
+int PrintWorksheet(PrintSurface& surface, std::span<const WorksheetRow> rows, DateValue today,
+                   const Locale& forms) {
     surface.SetFont({"Arial", 12, false, false});
     surface.SetOrigin(kMargin, kMargin);
     surface.MoveTo(0, 0);
@@ -56,7 +57,7 @@ int PrintWorksheet(PrintSurface& surface, std::span<const WorksheetRow> rows, Da
     surface.SetUnderline(true);
     surface.Print("Cash flow");
     surface.SetUnderline(false);
-    surface.Print("     " + FormatValue(today, "short date"));
+    surface.Print("     " + FormatValue(today, "short date", forms));
     surface.EndLine();
     surface.EndLine();
     surface.EndLine();
@@ -74,8 +75,8 @@ int PrintWorksheet(PrintSurface& surface, std::span<const WorksheetRow> rows, Da
         }
         const WorksheetRow& row = rows[i];
         surface.SetX(0);
-        surface.Print(CountText(row, static_cast<int>(i)));
-        const std::string amount = AmountText(row.amount, i == 0);
+        surface.Print(CountText(row, static_cast<int>(i), forms));
+        const std::string amount = AmountText(row.amount, i == 0, forms);
         if (!amount.empty())
             surface.PrintRightAligned(kReportAmountRight, amount);
         surface.EndLine();

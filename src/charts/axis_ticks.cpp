@@ -76,13 +76,31 @@ Axis YearAxis(std::string title, DateValue first, DateValue last, int most) {
     return axis;
 }
 
+TickLabel MoneyTicks(const Locale& forms) {
+    return [forms](double value) {
+        const std::string amount = FormatValue(std::fabs(value), "#,##0", forms);
+        // The forms' money form, "#" standing for the amount; no minus on a
+        // value that rounds to zero.
+        std::string money = value < 0 && amount != "0" ? forms.negativeMoney : forms.positiveMoney;
+        const std::size_t at = money.find('#');
+        return at == std::string::npos ? money + amount : money.replace(at, 1, amount);
+    };
+}
+
+TickLabel PercentTicks(const Locale& forms) {
+    return [forms](double percent) { return FormatValue(percent / 100, "0.##%", forms); };
+}
+
+TickLabel WholeTicks(const Locale& forms) {
+    return [forms](double value) { return FormatValue(value, "#,##0", forms); };
+}
+
 std::string MoneyTick(double value) {
-    const std::string amount = FormatValue(std::fabs(value), "$#,##0");
-    return value < 0 && amount != "$0" ? "(" + amount + ")" : amount;
+    return MoneyTicks(Locale::UnitedStates())(value);
 }
 
 std::string PercentTick(double percent) {
-    return FormatValue(percent / 100, "0.##%");
+    return PercentTicks(Locale::UnitedStates())(percent);
 }
 
 }  // namespace quorvex::charts

@@ -8,6 +8,7 @@
 
 #include "charts/chart_picture.h"
 #include "core/dates.h"
+#include "core/locale.h"
 
 namespace quorvex::charts {
 
@@ -23,9 +24,19 @@ Axis RoundAxis(std::string title, double low, double high, int most,
 // year.
 Axis YearAxis(std::string title, DateValue first, DateValue last, int most);
 
-// The money form of an axis label, without cents: "$250,000", "($1,500)".
-std::string MoneyTick(double value);
+// How an axis writes a tick's value.
+using TickLabel = std::function<std::string(double)>;
+
+// The money form of an axis label, without cents: "$250,000", "($1,500)";
+// "250.000 €" and "-1.500 €" in German forms.
+TickLabel MoneyTicks(const Locale& forms);
 // The percent form of an axis label from a rate in percent: "12.5%".
+TickLabel PercentTicks(const Locale& forms);
+// A whole number's axis label, grouped: "1,200".
+TickLabel WholeTicks(const Locale& forms);
+
+// The money and percent labels in the United States forms.
+std::string MoneyTick(double value);
 std::string PercentTick(double percent);
 
 }  // namespace quorvex::charts

@@ -43,8 +43,8 @@ std::vector<double> SearchRates(const cashflow::Worksheet& sheet, int periodsPer
     }
 }
 
-std::string PercentText(double annualPercent) {
-    return FormatValue(annualPercent / 100, "Percent");
+std::string PercentText(double annualPercent, const Locale& forms) {
+    return FormatValue(annualPercent / 100, "Percent", forms);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ NpvProfile BuildNpvProfile(const cashflow::Worksheet& sheet, int periodsPerYear,
     return profile;
 }
 
-Picture NpvProfileChart(const NpvProfile& profile) {
+Picture NpvProfileChart(const NpvProfile& profile, const Locale& forms) {
     Picture picture;
     picture.title = "Net present value by rate";
     Panel panel;
@@ -167,21 +167,21 @@ Picture NpvProfileChart(const NpvProfile& profile) {
         lowX = profile.points.front().x;
         highX = profile.points.back().x;
     }
-    panel.x = RoundAxis("Annual rate", lowX, highX, kMostTicks, PercentTick);
-    panel.y = RoundAxis("Net present value", lowY, highY, kMostTicks, MoneyTick);
+    panel.x = RoundAxis("Annual rate", lowX, highX, kMostTicks, PercentTicks(forms));
+    panel.y = RoundAxis("Net present value", lowY, highY, kMostTicks, MoneyTicks(forms));
     panel.lines.push_back({"Net present value", profile.points});
     panel.zeroLine = true;
     for (const double rate : profile.ratesOfReturn)
-        panel.points.push_back({rate, 0, "IRR " + PercentText(rate)});
+        panel.points.push_back({rate, 0, "IRR " + PercentText(rate, forms)});
     if (profile.worksheetRate)
         panel.crossings.push_back(
-            {*profile.worksheetRate, 0, "Rate " + PercentText(*profile.worksheetRate)});
+            {*profile.worksheetRate, 0, "Rate " + PercentText(*profile.worksheetRate, forms)});
     const std::vector<Point> points = profile.points;
-    panel.cursorText = [points](std::size_t i) {
+    panel.cursorText = [points, forms](std::size_t i) {
         if (i >= points.size())
             return std::string();
-        return "At " + PercentText(points[i].x) +
-               " a year: " + FormatValue(points[i].y, "Currency");
+        return "At " + PercentText(points[i].x, forms) +
+               " a year: " + FormatValue(points[i].y, "Currency", forms);
     };
     picture.panels.push_back(std::move(panel));
     return picture;
@@ -199,7 +199,8 @@ PaybackSeries PaybackSeriesOf(const cashflow::PaybackTable& table) {
     return series;
 }
 
-Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateText) {
+Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateText,
+                     const Locale& forms) {
     Picture picture;
     picture.title = "Discounted payback";
     Panel panel;
@@ -211,10 +212,9 @@ Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateT
         highY = std::max(highY, p.y);
     }
     const double lastX = series.points.empty() ? 1 : series.points.back().x;
-    const auto whole = [](double value) { return FormatValue(value, "#,##0"); };
     panel.x = RoundAxis(series.periodUnit.empty() ? "Period" : series.periodUnit, 0,
-                        std::max(lastX, 1.0), kMostTicks, whole);
-    panel.y = RoundAxis("Cumulative present value", lowY, highY, kMostTicks, MoneyTick);
+                        std::max(lastX, 1.0), kMostTicks, WholeTicks(forms));
+    panel.y = RoundAxis("Cumulative present value", lowY, highY, kMostTicks, MoneyTicks(forms));
     panel.lines.push_back({"Cumulative present value", series.points});
     panel.zeroLine = true;
     if (series.paybackPeriod)
@@ -223,10 +223,10 @@ Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateT
              "Paid back: " + series.periodUnit + " " + std::to_string(*series.paybackPeriod)});
     const std::vector<Point> points = series.points;
     const std::string unit = series.periodUnit;
-    panel.cursorText = [points, unit](std::size_t i) {
+    panel.cursorText = [points, unit, forms](std::size_t i) {
         if (i >= points.size())
             return std::string();
-        return unit + " " + std::to_string(i) + ": " + FormatValue(points[i].y, "Currency");
+        return unit + " " + std::to_string(i) + ": " + FormatValue(points[i].y, "Currency", forms);
     };
     picture.panels.push_back(std::move(panel));
     return picture;
@@ -234,21 +234,24 @@ Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateT
 
 CashFlowPictures CashFlowCharts(const cashflow::AnalysisInputs& inputs,
                                 const std::string& rateText) {
-    const cashflow::Worksheet sheet = cashflow::ReadWorksheet(inputs.rows);
+    const cashflow::Worksheet sheet = cashflow::ReadWorksheet(inputs.rows, inputs.forms);
     if (!sheet.lastRow)
         throw CalcError(std::string(kNoFlowsText));
     const bool hasRate = !rateText.empty();
     const std::optional<double> rate =
         hasRate ? std::optional<double>(inputs.ratePerPeriod) : std::nullopt;
     CashFlowPictures pictures;
-    pictures.profile = NpvProfileChart(BuildNpvProfile(sheet, inputs.periodsPerYear, rate));
+    pictures.profile =
+        NpvProfileChart(BuildNpvProfile(sheet, inputs.periodsPerYear, rate), inputs.forms);
     const cashflow::AnalysisResult payback =
         cashflow::RunAnalysis(cashflow::Analysis::Payback, inputs);
     if (payback.failure)
         throw CalcError(*payback.failure);
     pictures.payback = PaybackChart(
         PaybackSeriesOf(*payback.payback),
-        PercentText(hasRate ? AnnualPercent(inputs.ratePerPeriod, inputs.periodsPerYear) : 0));
+        PercentText(hasRate ? AnnualPercent(inputs.ratePerPeriod, inputs.periodsPerYear) : 0,
+                    inputs.forms),
+        inputs.forms);
     return pictures;
 }
 

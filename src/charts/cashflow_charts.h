@@ -13,6 +13,7 @@
 #include "cashflow/payback_table.h"
 #include "cashflow/worksheet.h"
 #include "charts/chart_picture.h"
+#include "core/locale.h"
 
 namespace quorvex::charts {
 
@@ -41,7 +42,8 @@ inline constexpr std::size_t kMostProfilePoints = 4000;
 NpvProfile BuildNpvProfile(const cashflow::Worksheet& sheet, int periodsPerYear,
                            std::optional<double> worksheetRatePerPeriod);
 
-Picture NpvProfileChart(const NpvProfile& profile);
+// The chart's figures (ticks, marks, the cursor's text) are written in `forms`.
+Picture NpvProfileChart(const NpvProfile& profile, const Locale& forms = Locale::UnitedStates());
 
 struct PaybackSeries {
     // x: the period; y: the cumulative present value as the table sums it.
@@ -56,12 +58,14 @@ PaybackSeries PaybackSeriesOf(const cashflow::PaybackTable& table);
 
 // The curve, its payback period marked, titled with the annual rate it
 // discounts at (text in the percent form).
-Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateText);
+Picture PaybackChart(const PaybackSeries& series, const std::string& annualRateText,
+                     const Locale& forms = Locale::UnitedStates());
 
 // Both views of the worksheet the analyses would read for these inputs
 // (cashflow/analysis.h), the payback table taken from the payback analysis.
 // `rateText` is the worksheet's annual rate as typed ("" for none: the
-// payback curve is then undiscounted). Throws CalcError with the reason the
+// payback curve is then undiscounted). The rows are read, and the charts
+// written, in the inputs' forms. Throws CalcError with the reason the
 // worksheet cannot be read or analysed, kNoFlowsText when it is empty.
 inline constexpr std::string_view kNoFlowsText = "The worksheet has no cash flows to chart.";
 struct CashFlowPictures {

@@ -20,14 +20,21 @@ constexpr int kMostBarTicks = 5;
 // The years the bar axis labels at most; the others keep their bar unlabelled.
 constexpr int kMostYearLabels = 12;
 
-std::string Money(double value) {
-    return FormatValue(value, "Currency");
+std::string Money(double value, const Locale& forms) {
+    return FormatValue(value, "Currency", forms);
 }
 
-Panel BalancePanel(const std::shared_ptr<const LoanSeries>& series) {
+// The series is shared with the cursor's text, which outlives the call.
+struct SharedSeries {
+    LoanSeries series;
+    Locale forms;
+};
+
+Panel BalancePanel(const std::shared_ptr<const SharedSeries>& shared) {
+    const Locale& forms = shared->forms;
     Panel panel;
     panel.title = "Balance after each payment";
-    const std::vector<LoanPayment>& payments = series->payments;
+    const std::vector<LoanPayment>& payments = shared->series.payments;
     Line balance{"Balance", {}};
     balance.points.reserve(payments.size());
     double highest = 0;
@@ -38,17 +45,18 @@ Panel BalancePanel(const std::shared_ptr<const LoanSeries>& series) {
         lowest = std::min(lowest, payment.balance);
     }
     panel.x = YearAxis("Payment date", payments.front().date, payments.back().date, kMostTicks);
-    panel.y = RoundAxis("Balance", lowest, highest, kMostTicks, MoneyTick);
+    panel.y = RoundAxis("Balance", lowest, highest, kMostTicks, MoneyTicks(forms));
     panel.lines.push_back(std::move(balance));
-    for (const TermChange& change : series->changes)
+    for (const TermChange& change : shared->series.changes)
         panel.crossings.push_back({change.date, 0, change.rateText + "%"});
-    panel.cursorText = [series](std::size_t i) {
-        return i < series->payments.size() ? PaymentText(series->payments[i]) : std::string();
+    panel.cursorText = [shared](std::size_t i) {
+        const std::vector<LoanPayment>& shown = shared->series.payments;
+        return i < shown.size() ? PaymentText(shown[i], shared->forms) : std::string();
     };
     return panel;
 }
 
-Panel YearPanel(const LoanSeries& series) {
+Panel YearPanel(const LoanSeries& series, const Locale& forms) {
     Panel panel;
     panel.title = "Interest and principal paid each year";
     StackedBars bars{{"Interest", "Principal"}, {{}, {}}};
@@ -68,7 +76,7 @@ Panel YearPanel(const LoanSeries& series) {
     const int every = std::max(1, (count + kMostYearLabels - 1) / kMostYearLabels);
     for (int i = 0; i < count; i += every)
         panel.x.ticks.push_back({double(i), std::to_string(series.years[std::size_t(i)].year)});
-    panel.y = RoundAxis("Paid in the year", lowest, highest, kMostBarTicks, MoneyTick);
+    panel.y = RoundAxis("Paid in the year", lowest, highest, kMostBarTicks, MoneyTicks(forms));
     panel.bars = std::move(bars);
     return panel;
 }
@@ -94,22 +102,23 @@ void LoanSeriesBuilder::Add(const amortization::ScheduleItem& item) {
     }
 }
 
-Picture LoanChart(LoanSeries series) {
+Picture LoanChart(LoanSeries series, const Locale& forms) {
     Picture picture;
     picture.title = "Loan balance and yearly payments";
     if (series.payments.empty())
         return picture;
-    const auto shared = std::make_shared<const LoanSeries>(std::move(series));
+    const auto shared =
+        std::make_shared<const SharedSeries>(SharedSeries{std::move(series), forms});
     picture.panels.push_back(BalancePanel(shared));
-    picture.panels.push_back(YearPanel(*shared));
+    picture.panels.push_back(YearPanel(shared->series, forms));
     return picture;
 }
 
-std::string PaymentText(const LoanPayment& payment) {
+std::string PaymentText(const LoanPayment& payment, const Locale& forms) {
     return "Payment " + std::to_string(payment.number) + ", " +
-           FormatDate(payment.date, "dd-mmm-yyyy", Locale::UnitedStates()) + ": interest " +
-           Money(payment.interest) + ", principal " + Money(payment.principal) + ", balance " +
-           Money(payment.balance);
+           FormatDate(payment.date, "dd-mmm-yyyy", forms) + ": interest " +
+           Money(payment.interest, forms) + ", principal " + Money(payment.principal, forms) +
+           ", balance " + Money(payment.balance, forms);
 }
 
 }  // namespace quorvex::charts

@@ -11,6 +11,7 @@
 #include "amortization/schedule.h"
 #include "charts/chart_picture.h"
 #include "core/dates.h"
+#include "core/locale.h"
 
 namespace quorvex::charts {
 
@@ -58,11 +59,14 @@ private:
 
 // The loan chart: the balance over the payment dates with the term changes
 // marked, and beneath it the interest and principal paid in each calendar
-// year as stacked bars. The cursor runs along the balance line.
-Picture LoanChart(LoanSeries series);
+// year as stacked bars. The cursor runs along the balance line. Money and
+// dates are written in `forms`.
+Picture LoanChart(LoanSeries series, const Locale& forms = Locale::UnitedStates());
 
 // The cursor's text for a payment: "Payment 12, 31-Jan-1998: interest
-// $350.00, principal $150.00, balance $39,850.00".
-std::string PaymentText(const LoanPayment& payment);
+// $350.00, principal $150.00, balance $39,850.00"; in German forms
+// "Payment 12, 31-Jan-1998: interest 350,00 €, ...", the month's
+// abbreviation the forms' own ("18-Dez-1997").
+std::string PaymentText(const LoanPayment& payment, const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::charts

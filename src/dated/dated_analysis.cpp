@@ -60,8 +60,8 @@ int SignChanges(const std::vector<DaySum>& days) {
     return changes;
 }
 
-std::string Money(Currency value) {
-    return FormatValue(value, "Currency");
+std::string Money(Currency value, const Locale& forms) {
+    return FormatValue(value, "Currency", forms);
 }
 
 }  // namespace
@@ -144,40 +144,42 @@ DateValue EarliestDate(const std::vector<DatedFlow>& flows) {
         ->date;
 }
 
-std::string RateFigure(double annualRate) {
+std::string RateFigure(double annualRate, const Locale& forms) {
     if (std::fabs(annualRate) < 1e13)
-        return FormatValue(annualRate, "Percent");
-    return PlainText(annualRate * 100) + "%";
+        return FormatValue(annualRate, "Percent", forms);
+    return PlainText(annualRate * 100, forms) + "%";
 }
 
-std::string ReturnLine(const DatedReturn& result) {
+std::string ReturnLine(const DatedReturn& result, const Locale& forms) {
     if (result.rates.empty())
         return result.noRateReason;
-    std::string line = "Annualised return = " + RateFigure(result.rates.front()) + " per year";
+    std::string line =
+        "Annualised return = " + RateFigure(result.rates.front(), forms) + " per year";
     if (result.rates.size() > 1) {
         std::string others;
         for (std::size_t i = 1; i < result.rates.size(); ++i) {
             if (i > 1)
                 others += i + 1 == result.rates.size() ? " and " : ", ";
-            others += RateFigure(result.rates[i]);
+            others += RateFigure(result.rates[i], forms);
         }
         line += " (" + others + (result.rates.size() == 2 ? " also fits)" : " also fit)");
     }
     return line;
 }
 
-std::string PresentValueLine(double annualRate, DateValue onDate, Currency value) {
-    return "Net present value at " + RateFigure(annualRate) + " per year on " +
-           ShortDateText(onDate) + " = " + Money(value);
+std::string PresentValueLine(double annualRate, DateValue onDate, Currency value,
+                             const Locale& forms) {
+    return "Net present value at " + RateFigure(annualRate, forms) + " per year on " +
+           ShortDateText(onDate, forms) + " = " + Money(value, forms);
 }
 
-std::vector<std::string> TotalsLines(const DatedTotals& totals) {
-    return {"Paid in = " + Money(totals.paidIn), "Paid out = " + Money(totals.paidOut),
-            "Net = " + Money(totals.net)};
+std::vector<std::string> TotalsLines(const DatedTotals& totals, const Locale& forms) {
+    return {"Paid in = " + Money(totals.paidIn, forms),
+            "Paid out = " + Money(totals.paidOut, forms), "Net = " + Money(totals.net, forms)};
 }
 
-double AnnualRateFromText(std::string_view text) {
-    const double percent = NumberFromText(Trimmed(text, kWhiteSpace));
+double AnnualRateFromText(std::string_view text, const Locale& forms) {
+    const double percent = NumberFromText(Trimmed(text, kWhiteSpace), forms);
     const double rate = percent / 100;
     if (!(rate > -1.0))
         throw CalcError("The rate must be above -100% a year.");
@@ -185,7 +187,8 @@ double AnnualRateFromText(std::string_view text) {
 }
 
 DatedAnswers AnswerDatedQuestion(const DatedQuestion& question) {
-    const RowsRead read = ReadDatedRows(question.rows);
+    const Locale& forms = question.forms;
+    const RowsRead read = ReadDatedRows(question.rows, forms);
     if (read.problem)
         throw CalcError("Row " + std::to_string(read.problem->index + 1) + ": " +
                         read.problem->text);
@@ -195,18 +198,18 @@ DatedAnswers AnswerDatedQuestion(const DatedQuestion& question) {
     answers.totals = TotalsOf(read.flows);
     if (question.wantReturn) {
         answers.annualisedReturn = AnnualisedReturn(read.flows);
-        answers.lines.push_back(ReturnLine(*answers.annualisedReturn));
+        answers.lines.push_back(ReturnLine(*answers.annualisedReturn, forms));
     }
     if (!Trimmed(question.rateText, kWhiteSpace).empty()) {
-        const double rate = AnnualRateFromText(question.rateText);
+        const double rate = AnnualRateFromText(question.rateText, forms);
         const std::string_view dateText = Trimmed(question.dateText, kWhiteSpace);
         DateValue onDate = EarliestDate(read.flows);
         if (!dateText.empty())
-            onDate = CalendarDay(DateFromText(dateText));
+            onDate = CalendarDay(DateFromText(dateText, forms));
         answers.presentValue = DatedPresentValue(read.flows, rate, onDate);
-        answers.lines.push_back(PresentValueLine(rate, onDate, *answers.presentValue));
+        answers.lines.push_back(PresentValueLine(rate, onDate, *answers.presentValue, forms));
     }
-    for (std::string& line : TotalsLines(answers.totals))
+    for (std::string& line : TotalsLines(answers.totals, forms))
         answers.lines.push_back(std::move(line));
     return answers;
 }

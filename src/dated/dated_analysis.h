@@ -26,6 +26,7 @@
 
 #include "core/currency.h"
 #include "core/dates.h"
+#include "core/locale.h"
 #include "dated/dated_flows.h"
 
 namespace quorvex::dated {
@@ -67,25 +68,32 @@ Currency DatedPresentValue(const std::vector<DatedFlow>& flows, double annualRat
 // The earliest date of the flows; they must not be empty.
 DateValue EarliestDate(const std::vector<DatedFlow>& flows);
 
+// The answers write their figures, dates and money in the forms given: the
+// United States forms below, "7,42%" and "1.234,56 €" in German forms.
+
 // A rate as the answers write it: "7.42%", "1250.00%", "-18.30%"; a rate
 // beyond 10^15 % in exponent form, "1E+20%".
-std::string RateFigure(double annualRate);
+std::string RateFigure(double annualRate, const Locale& forms = Locale::UnitedStates());
 
 // "Annualised return = 7.42% per year", with the other rates that fit, or the
 // reason no rate is given.
-std::string ReturnLine(const DatedReturn& result);
+std::string ReturnLine(const DatedReturn& result, const Locale& forms = Locale::UnitedStates());
 // "Net present value at 8.00% per year on 3/1/2024 = $1,234.56".
-std::string PresentValueLine(double annualRate, DateValue onDate, Currency value);
+std::string PresentValueLine(double annualRate, DateValue onDate, Currency value,
+                             const Locale& forms = Locale::UnitedStates());
 // "Paid in = $1,000.00", "Paid out = $1,074.20", "Net = $74.20".
-std::vector<std::string> TotalsLines(const DatedTotals& totals);
+std::vector<std::string> TotalsLines(const DatedTotals& totals,
+                                     const Locale& forms = Locale::UnitedStates());
 
 // A question as the window and quorvex-calc ask it: the rows, and the annual
-// rate in percent and the discount date as typed (either may be empty).
+// rate in percent and the discount date as typed (either may be empty), all
+// read in `forms`, in which the answers are written too.
 struct DatedQuestion {
     std::vector<DatedRow> rows;
     std::string rateText;
     std::string dateText;
     bool wantReturn = true;
+    Locale forms = Locale::UnitedStates();
 };
 
 struct DatedAnswers {
@@ -105,6 +113,6 @@ DatedAnswers AnswerDatedQuestion(const DatedQuestion& question);
 
 // The annual rate typed in percent ("8" is 0.08); throws CalcError for a text
 // that is no number or a rate of -100 % or below.
-double AnnualRateFromText(std::string_view text);
+double AnnualRateFromText(std::string_view text, const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::dated

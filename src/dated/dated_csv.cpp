@@ -59,12 +59,12 @@ std::string FieldAt(const CsvRecord& record, int column) {
                : std::string();
 }
 
-bool ReadsAsDate(std::string_view field) {
-    return IsDateText(field);
+bool ReadsAsDate(std::string_view field, const Locale& forms) {
+    return IsDateText(field, forms);
 }
 
-bool ReadsAsNumber(std::string_view field) {
-    return IsNumberText(field);
+bool ReadsAsNumber(std::string_view field, const Locale& forms) {
+    return IsNumberText(field, forms);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ CsvSplit SplitCsv(std::string_view text) {
     return split;
 }
 
-CsvColumns GuessColumns(const CsvSplit& split) {
+CsvColumns GuessColumns(const CsvSplit& split, const Locale& forms) {
     // The header and a line or two of data are enough.
     const std::size_t looked = std::min<std::size_t>(split.records.size(), 3);
     for (std::size_t r = 0; r < looked; ++r) {
@@ -134,42 +134,43 @@ CsvColumns GuessColumns(const CsvSplit& split) {
         const int fields = static_cast<int>(record.fields.size());
         int date = -1;
         for (int c = 0; c < fields && date < 0; ++c) {
-            if (ReadsAsDate(FieldAt(record, c)))
+            if (ReadsAsDate(FieldAt(record, c), forms))
                 date = c;
         }
         if (date < 0)
             continue;
         for (int c = 0; c < fields; ++c) {
             const std::string field = FieldAt(record, c);
-            if (c != date && ReadsAsNumber(field) && !ReadsAsDate(field))
+            if (c != date && ReadsAsNumber(field, forms) && !ReadsAsDate(field, forms))
                 return {date, c};
         }
     }
     return {};
 }
 
-bool StartsWithHeader(const CsvSplit& split, CsvColumns columns) {
+bool StartsWithHeader(const CsvSplit& split, CsvColumns columns, const Locale& forms) {
     if (split.records.empty())
         return false;
     const CsvRecord& first = split.records.front();
-    return !ReadsAsDate(FieldAt(first, columns.date)) &&
-           !ReadsAsNumber(FieldAt(first, columns.amount));
+    return !ReadsAsDate(FieldAt(first, columns.date), forms) &&
+           !ReadsAsNumber(FieldAt(first, columns.amount), forms);
 }
 
-CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns) {
+CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns,
+                       const Locale& forms) {
     CsvImport result;
     const CsvSplit split = SplitCsv(text);
     if (split.problem) {
         result.problem = *split.problem;
         return result;
     }
-    result.columns = columns.value_or(GuessColumns(split));
+    result.columns = columns.value_or(GuessColumns(split, forms));
     if (result.columns.date < 0 || result.columns.amount < 0 ||
         result.columns.date == result.columns.amount) {
         result.problem = "The date and the amount must come from two different columns.";
         return result;
     }
-    result.hasHeader = StartsWithHeader(split, result.columns);
+    result.hasHeader = StartsWithHeader(split, result.columns, forms);
     const int needed = std::max(result.columns.date, result.columns.amount) + 1;
     for (std::size_t r = result.hasHeader ? 1 : 0; r < split.records.size(); ++r) {
         const CsvRecord& record = split.records[r];
@@ -181,14 +182,14 @@ CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns)
         const DatedRow row{FieldAt(record, result.columns.date),
                            FieldAt(record, result.columns.amount)};
         std::optional<DatedFlow> flow;
-        if (std::optional<std::string> problem = ReadDatedRow(row, flow)) {
+        if (std::optional<std::string> problem = ReadDatedRow(row, flow, forms)) {
             result.problem = LinePrefix(record.line) + *problem;
             break;
         }
         if (!flow)
             continue;
         result.flows.push_back(*flow);
-        result.rows.push_back({ShortDateText(flow->date), PlainAmountText(flow->amount)});
+        result.rows.push_back(RowOf(*flow, forms));
     }
     if (!result.ok()) {
         result.rows.clear();
@@ -205,7 +206,8 @@ std::string DatedCsvText(const std::vector<DatedFlow>& flows) {
     CsvWriter writer;
     writer.AddRecord({"date", "amount"});
     for (const DatedFlow& flow : flows)
-        writer.AddRecord({IsoDateText(flow.date), PlainAmountText(flow.amount)});
+        writer.AddRecord(
+            {IsoDateText(flow.date), PlainAmountText(flow.amount, Locale::UnitedStates())});
     return writer.Text();
 }
 

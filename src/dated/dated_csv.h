@@ -16,12 +16,17 @@
 //
 // Writing gives `date,amount`, ISO dates and plain amounts ("-1000.00"),
 // each line ended by CR LF.
+//
+// Files are read and written in the United States forms whatever the user's
+// are, so they read the same on every machine. Rows pasted from the clipboard
+// are read the same way in the user's forms.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/locale.h"
 #include "core/safe_file.h"
 #include "dated/dated_flows.h"
 
@@ -54,18 +59,19 @@ struct CsvColumns {
 // The columns a file most likely holds its dates and amounts in: in its first
 // records, the first field that reads as a date and the first other field
 // that reads as a number. Columns 0 and 1 when no record shows both.
-CsvColumns GuessColumns(const CsvSplit& split);
+CsvColumns GuessColumns(const CsvSplit& split, const Locale& forms = Locale::UnitedStates());
 
 // Whether the first record is a header: neither its date field reads as a date
 // nor its amount field as a number.
-bool StartsWithHeader(const CsvSplit& split, CsvColumns columns);
+bool StartsWithHeader(const CsvSplit& split, CsvColumns columns,
+                      const Locale& forms = Locale::UnitedStates());
 
 struct CsvImport {
     // Empty when the file was read; else the sentence that refused it,
     // naming the line: "Line 7: \"32/01/2024\" is not a date."
     std::string problem;
-    // The rows read, the dates in the program's short form and the amounts
-    // plain, and the flows they are.
+    // The rows read, the dates in the short form and the amounts plain (in
+    // the forms read), and the flows they are.
     std::vector<DatedRow> rows;
     std::vector<DatedFlow> flows;
     bool hasHeader = false;
@@ -75,8 +81,9 @@ struct CsvImport {
 };
 
 // Reads the dated flows of a file's text from the columns given, or from the
-// columns GuessColumns finds.
-CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns = std::nullopt);
+// columns GuessColumns finds, the fields in `forms`.
+CsvImport ReadDatedCsv(std::string_view text, std::optional<CsvColumns> columns = std::nullopt,
+                       const Locale& forms = Locale::UnitedStates());
 
 // The largest file of dated flows read: far past any statement of years of
 // daily movements (a million rows is about 30 MB), and a bound on the memory

@@ -12,7 +12,8 @@
 
 namespace quorvex::dated {
 
-std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<DatedFlow>& flow) {
+std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<DatedFlow>& flow,
+                                        const Locale& forms) {
     flow.reset();
     const std::string_view date = Trimmed(row.date, kWhiteSpace);
     const std::string_view amount = Trimmed(row.amount, kWhiteSpace);
@@ -24,12 +25,12 @@ std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<Dated
         return "an amount without a date.";
     DatedFlow read;
     try {
-        read.date = CalendarDay(DateFromText(date));
+        read.date = CalendarDay(DateFromText(date, forms));
     } catch (const CalcError&) {
         return QuotedText(date) + " is not a date.";
     }
     try {
-        read.amount = Currency::FromDouble(NumberFromText(amount));
+        read.amount = Currency::FromDouble(NumberFromText(amount, forms));
     } catch (const CalcError& error) {
         // "Overflow." for an amount past the money range, else "is not a number".
         return std::string(error.what()) == "Overflow."
@@ -40,11 +41,11 @@ std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<Dated
     return std::nullopt;
 }
 
-RowsRead ReadDatedRows(const std::vector<DatedRow>& rows) {
+RowsRead ReadDatedRows(const std::vector<DatedRow>& rows, const Locale& forms) {
     RowsRead read;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::optional<DatedFlow> flow;
-        if (std::optional<std::string> problem = ReadDatedRow(rows[i], flow)) {
+        if (std::optional<std::string> problem = ReadDatedRow(rows[i], flow, forms)) {
             read.problem = RowProblem{i, std::move(*problem)};
             return read;
         }
@@ -62,11 +63,11 @@ std::string IsoDateText(DateValue date) {
     return text;
 }
 
-std::string ShortDateText(DateValue date) {
-    return FormatValue(date, "short date");
+std::string ShortDateText(DateValue date, const Locale& forms) {
+    return FormatValue(date, "short date", forms);
 }
 
-std::string PlainAmountText(Currency amount) {
+std::string PlainAmountText(Currency amount, const Locale& forms) {
     const std::int64_t units = amount.Units();
     // The magnitude in units without overflow for the lowest 64-bit value.
     const auto magnitude = units < 0 ? static_cast<std::uint64_t>(-(units + 1)) + 1
@@ -75,7 +76,12 @@ std::string PlainAmountText(Currency amount) {
     fraction.insert(0, 4 - fraction.size(), '0');
     while (fraction.size() > 2 && fraction.back() == '0')
         fraction.pop_back();
-    return (units < 0 ? "-" : "") + std::to_string(magnitude / 10000) + "." + fraction;
+    return (units < 0 ? forms.minusSign : "") + std::to_string(magnitude / 10000) +
+           forms.decimalSign + fraction;
+}
+
+DatedRow RowOf(const DatedFlow& flow, const Locale& forms) {
+    return {ShortDateText(flow.date, forms), PlainAmountText(flow.amount, forms)};
 }
 
 }  // namespace quorvex::dated

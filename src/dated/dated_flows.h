@@ -12,6 +12,8 @@
 //     years 100 to 9999, a time of day left out; an amount in its number forms
 //     (grouping, a money sign, parentheses for a negative), held to 0.0001;
 //   - rows keep their order: the analyses sort by date for themselves.
+// Rows are read in the forms given: the user's in the window ("13.12.2026",
+// "-1.000,50" in German forms), the United States forms in files and scripts.
 
 #include <optional>
 #include <string>
@@ -20,6 +22,7 @@
 
 #include "core/currency.h"
 #include "core/dates.h"
+#include "core/locale.h"
 
 namespace quorvex::dated {
 
@@ -54,18 +57,25 @@ struct RowsRead {
 
 // Reads the rows in order; stops at the first row refused, giving what came
 // before it and the problem.
-RowsRead ReadDatedRows(const std::vector<DatedRow>& rows);
+RowsRead ReadDatedRows(const std::vector<DatedRow>& rows,
+                       const Locale& forms = Locale::UnitedStates());
 
 // The problem of one row, or nothing when it is empty or reads as a flow (then
 // `flow` holds it).
-std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<DatedFlow>& flow);
+std::optional<std::string> ReadDatedRow(const DatedRow& row, std::optional<DatedFlow>& flow,
+                                        const Locale& forms = Locale::UnitedStates());
 
 // The date as the file writes it: ISO year-month-day, "2024-03-01".
 std::string IsoDateText(DateValue date);
-// The date as the program writes it: "3/1/2024".
-std::string ShortDateText(DateValue date);
+// The date as the program writes it: the forms' short date, "3/1/2024" or
+// "01.03.2024".
+std::string ShortDateText(DateValue date, const Locale& forms = Locale::UnitedStates());
 // The amount without grouping or money sign, at least two decimals and no
-// more than it holds: "-1000.00", "12.3456".
-std::string PlainAmountText(Currency amount);
+// more than it holds: "-1000.00", "12.3456"; with the forms' decimal sign and
+// minus sign, "-1000,00" in German forms.
+std::string PlainAmountText(Currency amount, const Locale& forms = Locale::UnitedStates());
+
+// A flow as a row of texts in the forms given.
+DatedRow RowOf(const DatedFlow& flow, const Locale& forms);
 
 }  // namespace quorvex::dated

@@ -20,7 +20,8 @@ void PrintHeading(PrintSurface& surface) {
 }  // namespace
 
 void PrintDatedFlows(PrintSurface& surface, const std::vector<DatedFlow>& flows,
-                     const std::vector<std::string>& answers, DateValue today) {
+                     const std::vector<std::string>& answers, DateValue today,
+                     const Locale& forms) {
     surface.SetFont({"Arial", 12, false, false});
     surface.SetOrigin(kMargin, kMargin);
     surface.MoveTo(0, 0);
@@ -28,7 +29,7 @@ void PrintDatedFlows(PrintSurface& surface, const std::vector<DatedFlow>& flows,
     surface.SetUnderline(true);
     surface.Print("Dated cash flows");
     surface.SetUnderline(false);
-    surface.Print("     " + ShortDateText(today));
+    surface.Print("     " + ShortDateText(today, forms));
     surface.EndLine();
     surface.EndLine();
     PrintHeading(surface);
@@ -45,8 +46,8 @@ void PrintDatedFlows(PrintSurface& surface, const std::vector<DatedFlow>& flows,
             PrintHeading(surface);
         }
         surface.SetX(0);
-        surface.Print(ShortDateText(flow.date));
-        surface.PrintRightAligned(kReportAmountRight, FormatValue(flow.amount, "Standard"));
+        surface.Print(ShortDateText(flow.date, forms));
+        surface.PrintRightAligned(kReportAmountRight, FormatValue(flow.amount, "Standard", forms));
         surface.EndLine();
     }
     surface.EndLine();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/locale.h"
 #include "core/print_surface.h"
 #include "dated/dated_flows.h"
 
@@ -16,8 +17,10 @@ namespace quorvex::dated {
 // Where the amounts end, in twips from the left margin.
 inline constexpr int kReportAmountRight = 4320;
 
-// Prints the flows and the answer lines as one document.
+// Prints the flows and the answer lines as one document, the dates and
+// amounts in `forms`.
 void PrintDatedFlows(PrintSurface& surface, const std::vector<DatedFlow>& flows,
-                     const std::vector<std::string>& answers, DateValue today);
+                     const std::vector<std::string>& answers, DateValue today,
+                     const Locale& forms = Locale::UnitedStates());
 
 }  // namespace quorvex::dated

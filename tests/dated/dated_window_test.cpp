@@ -20,6 +20,7 @@
 #include "dated/ui/dated_window.h"
 #include "fake_platform.h"
 #include "temp_folder.h"
+#include "widgets/regional_forms.h"
 
 namespace quorvex::testing {
 namespace {
@@ -238,6 +239,71 @@ TEST(CsvImportDialog, PreviewsTheFileAndChecksTheColumnsChosen) {
     EXPECT_EQ(dialog.checkLine()->text(), "Line 3: \"x\" is not a number.");
     dialog.amountColumnBox()->setValue(2);
     EXPECT_EQ(dialog.checkLine()->text(), "Line 2: \"buy\" is not a number.");
+}
+
+// The window in German forms: what is typed, pasted, shown and printed
+// follows them; the CSV files keep the United States forms.
+class DatedWindowGermanTest : public DatedWindowTest {
+protected:
+    void SetUp() override {
+        platform.forms = RegionalFormsOf(QLocale(QStringLiteral("de_DE")));
+        DatedWindowTest::SetUp();
+    }
+};
+
+TEST_F(DatedWindowGermanTest, TypedRowsAndFieldsGiveGermanAnswers) {
+    TypeCell(0, 0, QStringLiteral("01.01.2024"));
+    TypeCell(0, 1, QStringLiteral("-100"));
+    TypeCell(1, 0, QStringLiteral("01.01.2025"));
+    TypeCell(1, 1, QStringLiteral("1.350"));
+    window->rateField()->setText(QStringLiteral("0,0"));
+    window->discountDateField()->setText(QStringLiteral("15.06.2024"));
+    Calculate();
+    // The answer box's plain text turns the money form's no-break space into a space.
+    EXPECT_EQ(Answers(), (QStringList{"Annualised return = 1240,43% per year",
+                                      "Net present value at 0,00% per year on 15.06.2024 = "
+                                      "1.250,00 \u20AC",
+                                      "Paid in = 100,00 \u20AC", "Paid out = 1.350,00 \u20AC",
+                                      "Net = 1.250,00 \u20AC"}));
+    EXPECT_TRUE(platform.messages.empty());
+
+    // The United States order of month and day is no German date.
+    TypeCell(2, 0, QStringLiteral("12/13/2026"));
+    TypeCell(2, 1, QStringLiteral("5"));
+    Calculate();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Row 3: \"12/13/2026\" is not a date.");
+}
+
+TEST_F(DatedWindowGermanTest, PastedRowsAreGermanAndFilesStayInTheUnitedStatesForms) {
+    PasteOnGrid(QStringLiteral("Datum\tBetrag\n13.12.2026\t-1.000,50\n01.01.2027\t1.100\n"));
+    EXPECT_EQ(Cell(0, 0), "13.12.2026");
+    EXPECT_EQ(Cell(0, 1), "-1000,50");
+    EXPECT_EQ(Cell(1, 1), "1100,00");
+
+    TempFolder folder;
+    const QString saved = QString::fromStdString(folder / "flows.csv");
+    platform.saveAnswers.push_back(saved);
+    window->menus().saveAs->trigger();
+    const std::string usText = "date,amount\r\n2026-12-13,-1000.50\r\n2027-01-01,1100.00\r\n";
+    EXPECT_EQ(ReadWholeFile(folder / "flows.csv").text, usText);
+
+    // A file in the United States forms opens into German rows.
+    const std::string american = folder / "american.csv";
+    ASSERT_TRUE(ReplaceFileSafely(american, "date,amount\n12/13/2026,\"-1,000.50\"\n").ok);
+    platform.openAnswers.push_back(QString::fromStdString(american));
+    window->menus().open->trigger();
+    EXPECT_EQ(Cell(0, 0), "13.12.2026");
+    EXPECT_EQ(Cell(0, 1), "-1000,50");
+    EXPECT_EQ(Cell(1, 0), "");
+    EXPECT_TRUE(platform.messages.empty());
+
+    platform.printAnswers.push_back(1);
+    window->menus().print->trigger();
+    ASSERT_EQ(platform.printed.size(), 1u);
+    EXPECT_NE(platform.printed[0]->FindText("13.12.2026"), nullptr);
+    EXPECT_NE(platform.printed[0]->FindText("-1.000,50"), nullptr);
+    EXPECT_NE(platform.printed[0]->FindText("Net = -1.000,50\u00A0\u20AC"), nullptr);
 }
 
 }  // namespace

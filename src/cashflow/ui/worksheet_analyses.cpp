@@ -34,11 +34,12 @@ std::optional<cashflow::AnalysisInputs> WorksheetAnalyses::ReadInputs() {
     cashflow::AnalysisInputs inputs;
     inputs.rows = worksheet_.DataRows();
     inputs.term = options_.term();
+    inputs.forms = platform_.RegionalForms();
     try {
         // A field the solver cannot read stops the analyses too.
         inputs.periodsPerYear = solver_.ReadSolverFields().periodsPerYear;
-        inputs.ratePerPeriod = cashflow::WorksheetRatePerPeriod(worksheet_.session().RateText(),
-                                                                inputs.periodsPerYear);
+        inputs.ratePerPeriod = cashflow::WorksheetRatePerPeriod(
+            worksheet_.session().RateText(), inputs.periodsPerYear, inputs.forms);
     } catch (const CalcError& error) {
         solver_.ShowFailure(error.what());
         return std::nullopt;

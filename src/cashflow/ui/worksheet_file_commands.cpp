@@ -16,15 +16,28 @@ namespace {
 
 const QString kFilter = QStringLiteral("Cash flow (*.Cal *.cal)");
 
-// The worksheet's texts as the file's single-byte text.
-std::vector<cashflow::WorksheetRow> FileRows(const WorksheetPanel& worksheet) {
+// The worksheet's texts as the file's single-byte text, numbers in the
+// United States forms the file always holds.
+std::vector<cashflow::WorksheetRow> FileRows(const WorksheetPanel& worksheet, const Locale& forms) {
     const auto latin1 = [](const std::string& text) {
         return QString::fromStdString(text).toLatin1().toStdString();
     };
     std::vector<cashflow::WorksheetRow> rows;
-    for (const cashflow::WorksheetRow& row : worksheet.DataRows())
+    for (const cashflow::WorksheetRow& row : cashflow::RowsInFileForms(worksheet.DataRows(), forms))
         rows.push_back({latin1(row.amount), latin1(row.count)});
     return rows;
+}
+
+// A file's single-byte texts as the cells hold text, numbers in the user's forms.
+std::vector<cashflow::WorksheetRow> CellRows(const std::vector<cashflow::WorksheetRow>& fileRows,
+                                             const Locale& forms) {
+    std::vector<cashflow::WorksheetRow> rows;
+    rows.reserve(fileRows.size());
+    for (const cashflow::WorksheetRow& row : fileRows) {
+        rows.push_back({QString::fromLatin1(row.amount).toStdString(),
+                        QString::fromLatin1(row.count).toStdString()});
+    }
+    return cashflow::RowsInUserForms(rows, forms);
 }
 
 }  // namespace
@@ -45,7 +58,8 @@ void WorksheetFileCommands::Save() {
         return;
     const QString path =
         QString::fromStdString(cashflow::WithWorksheetExtension(chosen->toStdString()));
-    if (!SaveTextFile(platform_, path, cashflow::WorksheetFileText(FileRows(worksheet_)),
+    if (!SaveTextFile(platform_, path,
+                      cashflow::WorksheetFileText(FileRows(worksheet_, platform_.RegionalForms())),
                       QStringLiteral("The worksheet")))
         return;
     if (fileUsed_)
@@ -69,7 +83,7 @@ bool WorksheetFileCommands::OpenFile(const QString& path) {
                               {}, MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
-    worksheet_.LoadRows(read.rows);
+    worksheet_.LoadRows(CellRows(read.rows, platform_.RegionalForms()));
     if (fileUsed_)
         fileUsed_(path);
     return true;
@@ -84,7 +98,8 @@ void WorksheetFileCommands::Print() {
     try {
         // Every copy the user asked for, each a document of its own.
         for (int copy = 0; copy < job->copies; ++copy)
-            printed = cashflow::PrintWorksheet(*job->surface, rows, platform_.LocalClock().Today());
+            printed = cashflow::PrintWorksheet(*job->surface, rows, platform_.LocalClock().Today(),
+                                               platform_.RegionalForms());
     } catch (const std::exception& error) {
         platform_.ShowMessage(QString::fromUtf8(error.what()), {}, MessageIcon::Exclamation,
                               MessageButtons::Ok);

@@ -15,6 +15,7 @@
 #include "widgets/control_style.h"
 #include "widgets/grid_cell_entry.h"
 #include "widgets/grid_keys.h"
+#include "widgets/platform.h"
 #include "widgets/text_control.h"
 #include "widgets/twips.h"
 
@@ -69,14 +70,16 @@ void WorksheetPanel::buildGrid() {
     grid_->setAccessibleName(QStringLiteral("Worksheet"));
 
     // The entry line edits the current cell: an amount "(250.00)" is edited as
-    // "-250.00", and what is typed is stored in the money form.
+    // "-250.00", and what is typed is stored in the money form, both in the
+    // user's forms.
     cellEntry_ = new GridCellEntry(
         entryLine_, grid_,
-        {[](const QString& cell) {
-             return QString::fromStdString(cashflow::EntryTextForCell(cell.toStdString()));
+        {[this](const QString& cell) {
+             return QString::fromStdString(cashflow::EntryTextForCell(cell.toStdString(), forms()));
          },
-         [](const QString& entry, int column) {
-             return QString::fromStdString(cashflow::CellTextForEntry(entry.toStdString(), column));
+         [this](const QString& entry, int column) {
+             return QString::fromStdString(
+                 cashflow::CellTextForEntry(entry.toStdString(), column, forms()));
          }});
 
     // F2, Enter or typing in the grid goes to the entry line; the entry
@@ -150,6 +153,10 @@ void WorksheetPanel::SetUpGrid() {
     grid_->setCurrentIndex(model_->index(0, 0));
     cellEntry_->ClearEntryOnly();
     settingUp_ = false;
+}
+
+const Locale& WorksheetPanel::forms() const {
+    return platform_.RegionalForms();
 }
 
 bool WorksheetPanel::HasRate() const {

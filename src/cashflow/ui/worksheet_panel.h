@@ -16,6 +16,7 @@
 #include "cashflow/worksheet.h"
 #include "cashflow/worksheet_moves.h"
 #include "cashflow/worksheet_session.h"
+#include "core/locale.h"
 
 class QLabel;
 class QLineEdit;
@@ -95,8 +96,8 @@ public:
     void GoToFirstCell();
     // Shows the grid from its first row.
     void ScrollToTop();
-    // Puts the rows' texts into the data rows in order (rows past the list
-    // are emptied), goes to the first cell and enables NPV and FV.
+    // Puts the rows' cell texts into the data rows in order (rows past the
+    // list are emptied), goes to the first cell and enables NPV and FV.
     void LoadRows(const std::vector<cashflow::WorksheetRow>& rows);
 
     // Empties every cell and the entry line and goes back to row 1 at the top.
@@ -136,6 +137,8 @@ private:
     void showCurrentCell();
     void selectCurrentCell();
     void scrollBy(int rows);
+    // The user's forms, in which the cells are typed, stored and read.
+    const Locale& forms() const;
     // The model's row (from 0) of a worksheet row (from 1).
     static int modelRow(int row) { return row - 1; }
 

@@ -87,7 +87,7 @@ void WorksheetPanel::followRate() {
 }
 
 bool WorksheetPanel::entryIsAcceptable() {
-    if (cashflow::IsAcceptableEntry(entryLine_->text().toStdString()))
+    if (cashflow::IsAcceptableEntry(entryLine_->text().toStdString(), forms()))
         return true;
     entryLine_->setFocus(Qt::OtherFocusReason);
     platform_.Beep();
@@ -186,14 +186,7 @@ void WorksheetPanel::ScrollToTop() {
 }
 
 void WorksheetPanel::LoadRows(const std::vector<cashflow::WorksheetRow>& rows) {
-    // The file's single-byte texts, as the cells hold text.
-    std::vector<cashflow::WorksheetRow> cells;
-    cells.reserve(rows.size());
-    for (const cashflow::WorksheetRow& row : rows) {
-        cells.push_back({QString::fromLatin1(row.amount).toStdString(),
-                         QString::fromLatin1(row.count).toStdString()});
-    }
-    model_->Load(cells);
+    model_->Load(rows);
     GoToFirstCell();
     // A worksheet read from a file is ready for NPV and FV even before a rate
     // is typed: they ask for the rate themselves.
@@ -246,7 +239,8 @@ bool WorksheetPanel::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
         const std::optional<QChar> typed = TypedCharacter(*key);
-        if (typed && !cashflow::AcceptsWorksheetCharacter(typed->toLatin1(), CurrentColumn()))
+        if (typed && !cashflow::AcceptsWorksheetCharacter(QString(*typed).toStdString(),
+                                                          CurrentColumn(), forms()))
             return true;
     }
     return QGroupBox::eventFilter(watched, event);

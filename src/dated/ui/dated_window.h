@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "core/locale.h"
 #include "dated/dated_csv.h"
 #include "dated/dated_session.h"
 
@@ -79,6 +80,9 @@ protected:
 private:
     void buildInside();
     void buildMenus();
+    // The user's forms, in which the grid, the fields and the answers are
+    // read and written; files keep the United States forms.
+    const Locale& forms() const;
     void showProblem(const QString& text);
     void commitOpenEditor();
     // The file the user chooses, read whole; nothing when cancelled or refused.

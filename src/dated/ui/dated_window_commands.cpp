@@ -33,6 +33,10 @@ QString JoinLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+const Locale& DatedWindow::forms() const {
+    return platform_.RegionalForms();
+}
+
 void DatedWindow::showProblem(const QString& text) {
     platform_.ShowMessage(text, {}, MessageIcon::Exclamation, MessageButtons::Ok);
 }
@@ -48,7 +52,7 @@ void DatedWindow::Calculate() {
     commitOpenEditor();
     try {
         const dated::DatedAnswers answers = dated::AnswerDatedQuestion(
-            {session_.Rows(), session_.RateText(), session_.DateText(), true});
+            {session_.Rows(), session_.RateText(), session_.DateText(), true, forms()});
         answerBox_->setPlainText(JoinLines(answers.lines));
     } catch (const CalcError& error) {
         // No earlier answer may stay beside rows it was not worked out for.
@@ -64,17 +68,19 @@ void DatedWindow::PasteRows() {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return;
+    // The clipboard's rows are read in the user's forms, as typed ones are.
     // One line without a tab or semicolon that is no "date,amount" row (a
     // figure, a date, "1,234.56") goes into the current cell.
     if (!trimmed.contains(QLatin1Char('\n')) && !trimmed.contains(QLatin1Char('\r')) &&
         !trimmed.contains(QLatin1Char('\t')) && !trimmed.contains(QLatin1Char(';'))) {
-        const dated::CsvImport asRow = dated::ReadDatedCsv(trimmed.toStdString());
+        const dated::CsvImport asRow =
+            dated::ReadDatedCsv(trimmed.toStdString(), std::nullopt, forms());
         if (!asRow.ok() || asRow.rows.empty()) {
             model_->SetCell(row, current.isValid() ? current.column() : 0, trimmed);
             return;
         }
     }
-    const dated::CsvImport read = dated::ReadDatedCsv(text.toStdString());
+    const dated::CsvImport read = dated::ReadDatedCsv(text.toStdString(), std::nullopt, forms());
     if (!read.ok()) {
         showProblem(QStringLiteral("Nothing was pasted. The clipboard's %1")
                         .arg(FromStd(read.problem).replace(0, 1, QStringLiteral("l"))));
@@ -106,14 +112,19 @@ void DatedWindow::load(const dated::CsvImport& read, const QString& path) {
                         .arg(path, FromStd(read.problem)));
         return;
     }
-    model_->Load(read.rows);
+    // The file's United States forms, shown in the user's.
+    std::vector<dated::DatedRow> rows;
+    rows.reserve(read.flows.size());
+    for (const dated::DatedFlow& flow : read.flows)
+        rows.push_back(dated::RowOf(flow, forms()));
+    model_->Load(rows);
     answerBox_->clear();
     flowGrid_->setCurrentIndex(model_->index(0, 0));
 }
 
 void DatedWindow::OpenCsv() {
     if (const auto file = chooseAndReadFile())
-        load(dated::ReadDatedCsv(file->second), file->first);
+        load(dated::ReadDatedCsv(file->second, std::nullopt, Locale::UnitedStates()), file->first);
 }
 
 void DatedWindow::ImportCsv() {
@@ -122,11 +133,11 @@ void DatedWindow::ImportCsv() {
         return;
     const std::optional<dated::CsvColumns> columns = chooseColumns_(file->second);
     if (columns)
-        load(dated::ReadDatedCsv(file->second, columns), file->first);
+        load(dated::ReadDatedCsv(file->second, columns, Locale::UnitedStates()), file->first);
 }
 
 std::optional<std::vector<dated::DatedFlow>> DatedWindow::readFlows() {
-    const dated::RowsRead read = dated::ReadDatedRows(session_.Rows());
+    const dated::RowsRead read = dated::ReadDatedRows(session_.Rows(), forms());
     if (read.problem) {
         flowGrid_->setCurrentIndex(model_->index(static_cast<int>(read.problem->index), 0));
         showProblem(QStringLiteral("Row %1: %2")
@@ -162,7 +173,7 @@ void DatedWindow::Print() {
     std::vector<std::string> answers;
     try {
         answers = dated::AnswerDatedQuestion(
-                      {session_.Rows(), session_.RateText(), session_.DateText(), true})
+                      {session_.Rows(), session_.RateText(), session_.DateText(), true, forms()})
                       .lines;
     } catch (const CalcError& error) {
         // The rows print with the reason there are no answers.
@@ -173,7 +184,8 @@ void DatedWindow::Print() {
         return;
     try {
         for (int copy = 0; copy < job->copies; ++copy)
-            dated::PrintDatedFlows(*job->surface, *flows, answers, platform_.LocalClock().Today());
+            dated::PrintDatedFlows(*job->surface, *flows, answers, platform_.LocalClock().Today(),
+                                   forms());
     } catch (const std::exception& error) {
         showProblem(QString::fromUtf8(error.what()));
     }
