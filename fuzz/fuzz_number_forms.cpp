@@ -105,7 +105,8 @@ void CheckForms(std::string_view text, const Locale& forms) {
         return;
     }
     const std::string inFile = NumberTextInForms(text, forms, unitedStates);
-    RequireSameValue(value, inFile, unitedStates, "rewritten into the file's forms, the same value");
+    RequireSameValue(value, inFile, unitedStates,
+                     "rewritten into the file's forms, the same value");
     const std::string back = NumberTextInForms(inFile, unitedStates, forms);
     RequireSameValue(value, back, forms, "rewritten back, the same value");
 

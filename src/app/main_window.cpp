@@ -171,7 +171,8 @@ void MainWindow::buildCommands() {
         platform_, *options_, *cashFlowPanel_, paybackView_, values_.percentScale,
         // Read only so that a rate that is no number stops the solve buttons.
         [this](int periodsPerYear) {
-            cashflow::WorksheetRatePerPeriod(worksheetPanel_->session().RateText(), periodsPerYear);
+            cashflow::WorksheetRatePerPeriod(worksheetPanel_->session().RateText(), periodsPerYear,
+                                             platform_.RegionalForms());
         });
     worksheetAnalyses_ = std::make_unique<WorksheetAnalyses>(
         platform_, *solverCommands_, *options_, *worksheetPanel_, cashFlowPanel_->resultBox(),

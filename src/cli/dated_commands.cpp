@@ -6,10 +6,13 @@
 
 #include "cli/command_line.h"
 #include "core/calc_error.h"
+#include "core/dates.h"
+#include "core/number_text.h"
 #include "core/quoted_text.h"
 #include "core/safe_file.h"
 #include "dated/dated_analysis.h"
 #include "dated/dated_csv.h"
+#include "dated/dated_flows.h"
 
 namespace quorvex::cli {
 
@@ -69,6 +72,18 @@ std::vector<dated::DatedRow> ReadRows(const Arguments& line, const Locale& forms
     return read.rows;
 }
 
+// The file's rows, read in the United States forms, as the answer's forms
+// write them: the question reads its rows in the forms it prints in.
+std::vector<dated::DatedRow> RowsInForms(std::vector<dated::DatedRow> rows, const Locale& forms) {
+    const Locale& file = Locale::UnitedStates();
+    for (dated::DatedRow& row : rows) {
+        if (IsDateText(row.date, file))
+            row.date = dated::ShortDateText(CalendarDay(DateFromText(row.date, file)), forms);
+        row.amount = NumberTextInForms(row.amount, file, forms);
+    }
+    return rows;
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -99,8 +114,8 @@ std::string XnpvUsage() {
 
 std::string XirrCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, std::span(kOptions).first(2));
-    const dated::DatedAnswers answers =
-        dated::AnswerDatedQuestion({ReadRows(line, forms.locale), "", "", true});
+    const dated::DatedAnswers answers = dated::AnswerDatedQuestion(
+        {RowsInForms(ReadRows(line, forms.locale), forms.locale), "", "", true, forms.locale});
     // A script gets no line that reads like a rate when none fits.
     if (answers.annualisedReturn->rates.empty())
         throw Failure(answers.annualisedReturn->noRateReason);
@@ -113,10 +128,14 @@ std::string XnpvCommand(std::span<const std::string> args, const LineForms& form
     if (!rate)
         throw UsageError(std::string(kRateOption) + " is needed: the annual rate to discount at.");
     NumberOption(kRateOption, *rate, forms.locale);
-    const std::string on = UnitedStatesDate(line.Value(kOnOption).value_or(""), forms.locale);
-    return Lines(dated::AnswerDatedQuestion({ReadRows(line, forms.locale),
-                                             UnitedStatesNumber(*rate, forms.locale), on, false})
-                     .lines);
+    // The date is checked here; the question reads it, and the rate, in the
+    // line's forms.
+    const std::string on = line.Value(kOnOption).value_or("");
+    UnitedStatesDate(on, forms.locale);
+    return Lines(
+        dated::AnswerDatedQuestion({RowsInForms(ReadRows(line, forms.locale), forms.locale), *rate,
+                                    on, false, forms.locale})
+            .lines);
 }
 
 }  // namespace quorvex::cli

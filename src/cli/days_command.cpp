@@ -45,7 +45,7 @@ std::string DaysCommand(std::span<const std::string> args, const LineForms& form
                                                         : UnitedStatesDate(words[1], forms.locale));
     if (!result)
         throw UsageError(QuotedText(words[1]) + " is neither a date nor a number of days.");
-    return datecalc::ResultLine(*result) + "\n";
+    return datecalc::ResultLine(*result, forms.locale) + "\n";
 }
 
 }  // namespace quorvex::cli

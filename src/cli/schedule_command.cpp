@@ -142,12 +142,13 @@ void RefuseLoanNeverPaidOff(const amortization::LoanState& state, const amortiza
         throw Failure(std::string(kNeverPaidOffText));
 }
 
-std::string TableText(amortization::LoanState& state, const amortization::Loan& loan) {
+std::string TableText(amortization::LoanState& state, const amortization::Loan& loan,
+                      const Locale& forms) {
     amortization::ViewLine headings;
     for (std::size_t i = 0; i < headings.size(); ++i)
         headings[i] = amortization::kViewHeadings[i];
     std::string text = ScheduleTableLine(headings) + "\n";
-    amortization::ViewLineWriter lines;
+    amortization::ViewLineWriter lines(forms);
     amortization::GenerateSchedule(state, loan, amortization::LastPaymentRule::Magnitude,
                                    [&](const amortization::ScheduleItem& item) {
                                        if (const auto cells = lines.LineFor(item))
@@ -220,7 +221,9 @@ std::string ScheduleCommand(std::span<const std::string> args, const LineForms& 
     }
     amortization::LoanState state;
     const amortization::Loan loan = CheckedLoan(line, state, forms.locale);
-    return format == OutputFormat::Csv ? CsvText(state, loan) : TableText(state, loan);
+    return format == OutputFormat::Csv
+               ? CsvText(state, loan)
+               : TableText(state, amortization::LoanInForms(loan, forms.locale), forms.locale);
 }
 
 ChartRequest ScheduleChart(std::span<const std::string> args, const LineForms& forms) {
@@ -236,7 +239,7 @@ ChartRequest ScheduleChart(std::span<const std::string> args, const LineForms& f
     amortization::GenerateSchedule(
         state, loan, amortization::LastPaymentRule::Magnitude,
         [&series](const amortization::ScheduleItem& item) { series.Add(item); });
-    return {charts::LoanChart(series.Take()), *path};
+    return {charts::LoanChart(series.Take(), forms.locale), *path};
 }
 
 std::string ScheduleTableLine(const amortization::ViewLine& cells) {

@@ -130,7 +130,7 @@ std::string TvmCommand(std::span<const std::string> args, const LineForms& forms
         throw UsageError(UndeterminedText(filled, target));
 
     const tvm::SolverInputs inputs = tvm::ReadSolverFields(texts, period.periodsPerYear, timing);
-    const tvm::SolveResult result = tvm::Solve(target, inputs, period.term);
+    const tvm::SolveResult result = tvm::Solve(target, inputs, period.term, forms.locale);
     if (result.fractionsOfPeriods)
         throw CalcError(std::string(tvm::kFractionsOfPeriodsText));
     return result.line + "\n";

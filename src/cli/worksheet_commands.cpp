@@ -144,8 +144,11 @@ std::string WorksheetCommand(Analysis analysis, std::span<const std::string> arg
     const OutputFormat format =
         analysis == Analysis::Payback ? ReadFormatOption(line) : OutputFormat::Table;
 
-    const cashflow::AnalysisResult result =
-        cashflow::RunAnalysis(analysis, {rows, rate, period.term, period.periodsPerYear});
+    // The file's cells are read in the forms the answer is written in.
+    const std::vector<cashflow::WorksheetRow> shownRows =
+        cashflow::RowsInUserForms(rows, forms.locale);
+    const cashflow::AnalysisResult result = cashflow::RunAnalysis(
+        analysis, {shownRows, rate, period.term, period.periodsPerYear, forms.locale});
     // Where the window shows a failure and then the zero answer, the command
     // fails: a script gets no figure that was not worked out.
     if (result.failure)

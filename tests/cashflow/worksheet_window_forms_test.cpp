@@ -69,8 +69,8 @@ TEST_F(GermanWorksheetTest, AnalysesAndThePaybackTableAnswerInGermanForms) {
     Sheet().rateField()->setFocus();
     QTest::keyClicks(Sheet().rateField(), QStringLiteral("10"));
 
-    // The result box's plain text turns the money form's no-break space into a space.
-    const QString euro = QStringLiteral(" \u20AC");
+    // The money form parts the amount from the symbol with a no-break space.
+    const QString euro = QStringLiteral("\u00A0\u20AC");
     Press(Analysis::Irr);
     EXPECT_EQ(Result(), "IRR = 21,86% per annum");
     Press(Analysis::Npv);

@@ -111,7 +111,31 @@ INSTANTIATE_TEST_SUITE_P(
             "days_fr_FR", {"days", "13/12/2026", "01/01/2027", "--locale", "fr_FR"}, {"19"}},
         PrintedCase{"days_two_digit_years_en_IN",
                     {"days", "13/12/26", "1/1/27", "--locale", "en_IN"},
-                    {"19"}}),
+                    {"19"}},
+        PrintedCase{"days_on_de_DE",
+                    {"--locale", "de_DE", "days", "13.12.2026", "30"},
+                    {"12-Jan-2027 (Dienstag)"}},
+        PrintedCase{"tvm_de_DE",
+                    {"--locale", "de_DE", "tvm", "--pv", "100.000", "--rate", "8,5", "--periods",
+                     "360", "solve", "pmt"},
+                    {"Payment per Month = 768,91 €"}},
+        PrintedCase{"npv_de_DE",
+                    {"--locale", "de_DE", "npv", "FILE", "--rate", "5", "--terms", "annual"},
+                    {"Present value = -68.027,21 €"}},
+        PrintedCase{"irr_de_DE",
+                    {"--locale", "de_DE", "irr", "FILE", "--terms", "annual"},
+                    {"IRR = 10,00% per annum (20,00% also fits)"}},
+        // The rate echoes as typed in the line's forms; groups are narrow spaces.
+        // The C library's German money parts amount and symbol with a plain space.
+        PrintedCase{"schedule_fr_FR",
+                    {"--locale", "fr_FR", "schedule", "--principal", "10 000", "--rate", "6,5",
+                     "--payments", "3", "--first", "1/2/2027"},
+                    {"1       01/02/27        6,5% 54,17        3\u202F315,34        "
+                     "3\u202F369,51        6\u202F684,66"}},
+        PrintedCase{"xnpv_de_DE",
+                    {"--locale", "de_DE", "xnpv", "CSV", "--rate", "8", "--on", "3.3.2025"},
+                    {"Net present value at 8,00% per year on 03.03.2025 = 93,91 €",
+                     "Paid in = 6.000,00 €", "Net = 520,50 €"}}),
     testing::NameFromCase());
 
 // Two lines under one locale that give the same figures in other texts: the

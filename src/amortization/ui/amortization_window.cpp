@@ -355,11 +355,10 @@ void AmortizationWindow::setFocusOrder() {
 }
 
 void AmortizationWindow::wireEntryRules() {
-    // Figures are typed with the point and the comma, and with the decimal sign
-    // and grouping separator of the user's forms.
+    // Figures are typed with the decimal sign and grouping separator of the
+    // user's forms (the point and the comma in the United States forms).
     const Locale& forms = platform_.RegionalForms();
-    const QString figureCharacters =
-        kFigureCharacters + QString::fromStdString(forms.decimalSign + forms.groupSeparator);
+    const QString figureCharacters = FigureCharacters(forms);
     // The loan fields and the header show light grey while they do not have
     // the focus. A loan field taking the focus while it holds no figure is
     // emptied for a fresh entry, and Enter there moves on as Tab. The amount,
@@ -372,6 +371,7 @@ void AmortizationWindow::wireEntryRules() {
         rules.enter = EnterKey::MovesOn;
         rules.greyWhenIdle = true;
         rules.emptyWithoutFigure = true;
+        rules.forms = forms;
         new FieldRules(field(figure), fieldCaption(figure), std::move(rules));
     }
     // In the header every key is typing; Enter starts a new line.

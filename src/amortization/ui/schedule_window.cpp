@@ -191,7 +191,7 @@ bool ScheduleWindow::drawChart() {
     model_->ForEachItem([&series](const amortization::ScheduleItem& item) { series.Add(item); });
     std::vector<ChartWindow::View> views;
     views.push_back({QStringLiteral("&Balance"), QStringLiteral("LoanChartView"),
-                     charts::LoanChart(series.Take())});
+                     charts::LoanChart(series.Take(), platform_.RegionalForms())});
     return chartWindow_->ShowViews(std::move(views));
 }
 
