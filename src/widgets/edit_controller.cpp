@@ -1,5 +1,6 @@
 #include "widgets/edit_controller.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,6 +70,12 @@ EditController::EditController(Platform& platform, QMainWindow& window, const Te
     new MenuShortcutsFirst(*window_.menuBar(), area, this);
     if (setup_.deleteEmptiesControl)
         FilterTextControls(area, this);
+    // The grids' Paste key pastes even while the item is off since an
+    // earlier opening (the clipboard may have changed since).
+    if (setup_.pasteIntoGrid) {
+        for (QAbstractItemView* grid : area.findChildren<QAbstractItemView*>())
+            grid->installEventFilter(this);
+    }
     if (setup_.statesFromTheStart)
         UpdateMenu();
 }
@@ -78,6 +85,12 @@ std::optional<TextControl> EditController::focusedControl() const {
     if (focused == nullptr || !window_.isAncestorOf(focused))
         return std::nullopt;
     return TextControl::Of(focused);
+}
+
+bool EditController::focusOnPastingGrid() const {
+    QWidget* focused = QApplication::focusWidget();
+    return setup_.pasteIntoGrid && qobject_cast<QAbstractItemView*>(focused) != nullptr &&
+           window_.isAncestorOf(focused);
 }
 
 void EditController::UpdateMenu() {
@@ -95,7 +108,9 @@ void EditController::UpdateMenu() {
         context.gridOnAmounts = setup_.gridOnAmounts();
 
     const EditMenuStates states =
-        EditMenuStatesFor(context, setup_.pasteTakes, platform_.RegionalForms());
+        focusOnPastingGrid()
+            ? GridEditMenuStates(context.clipboard)
+            : EditMenuStatesFor(context, setup_.pasteTakes, platform_.RegionalForms());
     items_.undo->setEnabled(states.undo);
     items_.cut->setEnabled(states.cut);
     items_.copy->setEnabled(states.copy);
@@ -127,7 +142,19 @@ void EditController::copy(bool cut) {
         control->removeSelection();
 }
 
+bool EditController::PasteIntoGrid() {
+    if (!setup_.pasteIntoGrid || !setup_.pasteIntoGrid(platform_.ClipboardText()))
+        return false;
+    if (setup_.afterPaste)
+        setup_.afterPaste();
+    return true;
+}
+
 void EditController::paste() {
+    if (focusOnPastingGrid()) {
+        PasteIntoGrid();
+        return;
+    }
     std::optional<TextControl> control = focusedControl();
     if (!control || control->tag() == EditTag::CopyOnly)
         return;
@@ -167,6 +194,12 @@ void EditController::invert() {
 bool EditController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (qobject_cast<QAbstractItemView*>(watched) != nullptr) {
+            if (!key->matches(QKeySequence::Paste))
+                return QObject::eventFilter(watched, event);
+            PasteIntoGrid();
+            return true;
+        }
         // The keypad's Delete (NumLock off) is the same key as the main one.
         const bool plainDelete = key->key() == Qt::Key_Delete &&
                                  (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

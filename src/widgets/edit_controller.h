@@ -7,7 +7,9 @@
 // states of the last opening. What sets the windows apart is data, EditSetup:
 // what Paste takes and replaces, what a paste sets off, the window's further
 // items and their enabling. Copied text reaches the clipboard with CR LF line
-// ends, whichever window it comes from.
+// ends, whichever window it comes from. A window whose grid takes pasted text
+// gets the clipboard's text from here too: only the controller reads the
+// clipboard.
 
 #include <QObject>
 #include <QString>
@@ -65,6 +67,11 @@ struct EditSetup {
     PasteMode pasteMode = PasteMode::ReplaceSelection;
     // Runs after each paste.
     std::function<void()> afterPaste;
+    // Takes the clipboard's text when Paste runs with the focus on a grid (a
+    // table or list view) of the window, when the grid's own Paste key is
+    // pressed, and from PasteIntoGrid; true when it pasted something. None
+    // when the window's grids take no pastes.
+    std::function<bool(const QString& clipboardText)> pasteIntoGrid;
     // The "&Invert" item, which changes the sign of the focused control's
     // number (or of the selected number); none when the window has none.
     QAction* invert = nullptr;
@@ -94,12 +101,19 @@ public:
     // menu opens.
     void UpdateMenu();
 
+    // Hands the clipboard's text to the window's pasteIntoGrid, for a further
+    // item that pastes into the grid wherever the focus is; false when the
+    // window has none or nothing was pasted.
+    bool PasteIntoGrid();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The text control inside the window that has the focus, if any.
     std::optional<TextControl> focusedControl() const;
+    // Whether the focus is on a grid of the window that takes pastes.
+    bool focusOnPastingGrid() const;
     void undo();
     void copy(bool cut);
     void paste();

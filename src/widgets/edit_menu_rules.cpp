@@ -24,4 +24,10 @@ EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTak
     return states;
 }
 
+EditMenuStates GridEditMenuStates(const std::string& clipboard) {
+    EditMenuStates states;
+    states.paste = !clipboard.empty();
+    return states;
+}
+
 }  // namespace quorvex

@@ -53,4 +53,9 @@ struct EditMenuStates {
 EditMenuStates EditMenuStatesFor(const EditContext& context, PasteTakes pasteTakes,
                                  const Locale& forms = Locale::UnitedStates());
 
+// With the focus on a grid that takes pasted text (as rows or into its current
+// cell), Paste alone is on, for any text on the clipboard: the grid's own
+// reading says what it cannot take.
+EditMenuStates GridEditMenuStates(const std::string& clipboard);
+
 }  // namespace quorvex

@@ -18,7 +18,8 @@ class MenuShortcutsFirst : public QObject {
     Q_OBJECT
 
 public:
-    // Watches every text field inside `area` (line edits and text edits);
+    // Watches every text field inside `area` (line edits and text edits),
+    // and a grid's cell editor, built later, as it takes the focus;
     // the menu bar must outlive this object.
     MenuShortcutsFirst(const QMenuBar& menuBar, const QWidget& area, QObject* parent);
 
@@ -29,7 +30,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchLaterField(QWidget* focused);
+
     const QMenuBar& menuBar_;
+    const QWidget& area_;
 };
 
 }  // namespace quorvex

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -226,6 +227,99 @@ TEST_F(DatedWindowTest, EveryControlIsNamedAndEveryItemHasKeys) {
     ASSERT_EQ(platform.helpShown.size(), 2u);
     EXPECT_EQ(platform.helpShown[0].second, "dated");
     EXPECT_EQ(platform.helpShown[1].second, "dated");
+}
+
+// The Edit menu: Undo, Cut, Copy and Paste for the fields and a cell being
+// edited, through the program's clipboard; Paste on the grid and Paste Rows
+// write rows.
+TEST_F(DatedWindowTest, PasteInAFieldOrACellTakesTheProgramsClipboard) {
+    const TextEditItems& edit = window->editMenu();
+    QLineEdit* rate = window->rateField();
+    rate->setFocus();
+    rate->setText(QStringLiteral("9"));
+    rate->selectAll();
+    platform.clipboard = QStringLiteral("7.5");
+    emit edit.menu->aboutToShow();
+    QTest::keyClick(rate, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(rate->text(), "7.5");
+    emit edit.menu->aboutToShow();
+    edit.undo->trigger();
+    EXPECT_EQ(rate->text(), "9");
+
+    // The cell's editor is built as the first key is typed into the cell.
+    Grid()->setFocus();
+    Grid()->setCurrentIndex(window->model().index(0, 1));
+    QTest::keyClicks(Grid(), QStringLiteral("1"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+    platform.clipboard = QStringLiteral("250");
+    emit edit.menu->aboutToShow();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cell(0, 1), "1250");
+}
+
+TEST_F(DatedWindowTest, PasteRowsWritesTheLinesFromTheCurrentRowWhereverTheFocusIs) {
+    Grid()->setCurrentIndex(window->model().index(2, 1));
+    window->rateField()->setFocus();
+    window->rateField()->setText(QStringLiteral("5"));
+    platform.clipboard = QStringLiteral("2024-03-01,-1000\r\n2024-12-31,1074.2\r\n");
+    QTest::keyClick(window->rateField(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Cell(2, 0), "3/1/2024");
+    EXPECT_EQ(Cell(2, 1), "-1000.00");
+    EXPECT_EQ(Cell(3, 0), "12/31/2024");
+    EXPECT_EQ(Cell(3, 1), "1074.20");
+    EXPECT_EQ(Cell(4, 0), "");
+    EXPECT_EQ(window->rateField()->text(), "5");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(DatedWindowTest, EditItemsFollowTheFocus) {
+    struct Case {
+        const char* name;
+        QWidget* control;
+        const char* clipboard;
+        bool undo, cut, copy, paste;
+    };
+    window->rateField()->setFocus();
+    QTest::keyClicks(window->rateField(), QStringLiteral("9"));
+    window->answerBox()->setPlainText(QStringLiteral("Net = $5.00"));
+    const Case cases[] = {
+        {"selected rate", window->rateField(), "7", true, true, true, true},
+        {"empty date field, empty clipboard", window->discountDateField(), "", false, false, false,
+         false},
+        {"date field takes a date", window->discountDateField(), "4/1/2009", false, false, false,
+         true},
+        {"answers are copied only", window->answerBox(), "7", false, false, true, false},
+        {"grid takes rows", Grid(), "2024-03-01,-1000", false, false, false, true},
+        {"grid with an empty clipboard", Grid(), "", false, false, false, false},
+        {"button", window->calculateButton(), "7", false, false, false, false},
+    };
+    const TextEditItems& edit = window->editMenu();
+    for (const Case& c : cases) {
+        c.control->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(c.control))
+            line->selectAll();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(c.control))
+            box->selectAll();
+        platform.clipboard = QString::fromLatin1(c.clipboard);
+        emit edit.menu->aboutToShow();
+        EXPECT_EQ(edit.undo->isEnabled(), c.undo) << c.name;
+        EXPECT_EQ(edit.cut->isEnabled(), c.cut) << c.name;
+        EXPECT_EQ(edit.copy->isEnabled(), c.copy) << c.name;
+        EXPECT_EQ(edit.paste->isEnabled(), c.paste) << c.name;
+        EXPECT_TRUE(window->menus().pasteRows->isEnabled()) << c.name;
+    }
+    // With Paste on, the grid's Ctrl+V is the item's: one paste, one message.
+    Grid()->setFocus();
+    platform.clipboard = QStringLiteral("2024-01-01,-5\n2024-02-30,7\n");
+    emit edit.menu->aboutToShow();
+    ASSERT_TRUE(edit.paste->isEnabled());
+    QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(edit.menu->objectName(), "datedEditMenu");
+    EXPECT_EQ(edit.paste->objectName(), "datedPasteItem");
 }
 
 TEST(CsvImportDialog, PreviewsTheFileAndChecksTheColumnsChosen) {

@@ -18,10 +18,11 @@
 #include "dated/ui/csv_import_dialog.h"
 #include "dated/ui/dated_table_model.h"
 #include "widgets/control_names.h"
+#include "widgets/edit_controller.h"
 #include "widgets/help_key.h"
 #include "widgets/key_filters.h"
-#include "widgets/menu_shortcuts.h"
 #include "widgets/platform.h"
+#include "widgets/text_control.h"
 
 namespace quorvex {
 
@@ -58,7 +59,6 @@ DatedWindow::DatedWindow(Platform& platform, const QString& helpFile, QWidget* p
     };
     buildInside();
     buildMenus();
-    new MenuShortcutsFirst(*menuBar(), *centralWidget(), this);
     resize(800, 480);
     flowGrid_->setFocus(Qt::OtherFocusReason);
 }
@@ -112,6 +112,8 @@ void DatedWindow::buildInside() {
     NameControl(answerBox_, QStringLiteral("answerBox"));
     answerBox_->setAccessibleName(QStringLiteral("Answers"));
     answerBox_->setReadOnly(true);
+    // The Edit menu copies from the answers but never changes them.
+    SetEditTag(answerBox_, EditTag::CopyOnly);
     answerBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto* form = new QFormLayout;
@@ -166,10 +168,15 @@ void DatedWindow::buildMenus() {
     menus_.close = Item(file, QStringLiteral("&Close"), QStringLiteral("datedCloseItem"),
                         QKeySequence(Qt::CTRL | Qt::Key_W));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("datedEditMenu"));
+    editMenu_ =
+        AddEditMenu(*menuBar(), {QStringLiteral("datedEditMenu"), QStringLiteral("datedUndoItem"),
+                                 QStringLiteral("datedCutItem"), QStringLiteral("datedCopyItem"),
+                                 QStringLiteral("datedPasteItem")});
+    QMenu* edit = editMenu_.menu;
+    edit->addSeparator();
+    // "R": the standard Paste has "P".
     menus_.pasteRows =
-        Item(edit, QStringLiteral("&Paste Rows"), QStringLiteral("datedPasteRowsItem"),
+        Item(edit, QStringLiteral("Paste &Rows"), QStringLiteral("datedPasteRowsItem"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     menus_.clearAll = Item(edit, QStringLiteral("C&lear All"), QStringLiteral("datedClearAllItem"),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete));
@@ -189,6 +196,17 @@ void DatedWindow::buildMenus() {
     connect(menus_.close, &QAction::triggered, this, &QWidget::close);
     connect(menus_.pasteRows, &QAction::triggered, this, &DatedWindow::PasteRows);
     connect(menus_.clearAll, &QAction::triggered, this, &DatedWindow::ClearAll);
+    // The fields and a cell being edited take any text (a rate, a date, an
+    // amount), over the selection; the shortcuts act on the states of the
+    // menu's last opening, before it they are those of a window with nothing
+    // focused. Paste on the grid, and Paste Rows, write rows.
+    EditSetup editSetup;
+    editSetup.pasteTakes = PasteTakes::AnyText;
+    editSetup.pasteMode = PasteMode::ReplaceSelection;
+    editSetup.pasteIntoGrid = [this](const QString& text) { return pasteIntoGrid(text); };
+    editSetup.statesFromTheStart = true;
+    edit_ = new EditController(platform_, *this, editMenu_, std::move(editSetup));
+
     const auto showHelp = [this] { platform_.ShowHelp(helpFile_, QStringLiteral("dated")); };
     connect(menus_.onlineHelp, &QAction::triggered, this, showHelp);
     new HelpKey(*this, showHelp);
@@ -199,12 +217,7 @@ bool DatedWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == flowGrid_) {
-        // Paste on the grid takes the clipboard's lines as rows; Delete
-        // empties the selected cells.
-        if (key->matches(QKeySequence::Paste)) {
-            PasteRows();
-            return true;
-        }
+        // Delete empties the selected cells (Paste is the Edit menu's).
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
             for (const QModelIndex& cell : flowGrid_->selectionModel()->selectedIndexes())
                 model_->SetCell(cell.row(), cell.column(), QString());

@@ -15,6 +15,7 @@
 #include "core/locale.h"
 #include "dated/dated_csv.h"
 #include "dated/dated_session.h"
+#include "widgets/edit_menu_items.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +27,7 @@ class QTableView;
 namespace quorvex {
 
 class DatedTableModel;
+class EditController;
 class Platform;
 
 class DatedWindow : public QMainWindow {
@@ -60,13 +62,17 @@ public:
         QAction* onlineHelp = nullptr;
     };
     const Menus& menus() const { return menus_; }
+    // The Edit menu's Undo, Cut, Copy and Paste, for the rate and date fields
+    // and a cell being edited; Paste on the grid pastes rows.
+    const TextEditItems& editMenu() const { return editMenu_; }
 
     void SetColumnChooser(ColumnChooser chooser) { chooseColumns_ = std::move(chooser); }
 
     // The commands.
     void Calculate();
     // Writes the clipboard's lines into the rows from the current one on; a
-    // single figure or date goes into the current cell.
+    // single figure or date goes into the current cell. The Edit menu's
+    // controller hands the clipboard's text to pasteIntoGrid.
     void PasteRows();
     void OpenCsv();
     void ImportCsv();
@@ -85,6 +91,8 @@ private:
     const Locale& forms() const;
     void showProblem(const QString& text);
     void commitOpenEditor();
+    // A paste onto the grid; true when something was written.
+    bool pasteIntoGrid(const QString& text);
     // The file the user chooses, read whole; nothing when cancelled or refused.
     std::optional<std::pair<QString, std::string>> chooseAndReadFile();
     void load(const dated::CsvImport& read, const QString& path);
@@ -102,6 +110,8 @@ private:
     QPushButton* closeButton_ = nullptr;
     QPlainTextEdit* answerBox_ = nullptr;
     Menus menus_;
+    TextEditItems editMenu_;
+    EditController* edit_ = nullptr;
     ColumnChooser chooseColumns_;
     // The folder of the last file opened or saved, where the dialogs open next.
     QString folder_;

@@ -10,9 +10,11 @@
 #include "core/calc_error.h"
 #include "core/safe_file.h"
 #include "dated/dated_analysis.h"
+#include "dated/dated_paste.h"
 #include "dated/dated_report.h"
 #include "dated/ui/dated_table_model.h"
 #include "dated/ui/dated_window.h"
+#include "widgets/edit_controller.h"
 #include "widgets/platform.h"
 #include "widgets/text_file_save.h"
 
@@ -62,32 +64,29 @@ void DatedWindow::Calculate() {
 }
 
 void DatedWindow::PasteRows() {
-    const QString text = platform_.ClipboardText();
+    edit_->PasteIntoGrid();
+}
+
+bool DatedWindow::pasteIntoGrid(const QString& text) {
     const QModelIndex current = flowGrid_->currentIndex();
     const int row = current.isValid() ? current.row() : 0;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return;
     // The clipboard's rows are read in the user's forms, as typed ones are.
-    // One line without a tab or semicolon that is no "date,amount" row (a
-    // figure, a date, "1,234.56") goes into the current cell.
-    if (!trimmed.contains(QLatin1Char('\n')) && !trimmed.contains(QLatin1Char('\r')) &&
-        !trimmed.contains(QLatin1Char('\t')) && !trimmed.contains(QLatin1Char(';'))) {
-        const dated::CsvImport asRow =
-            dated::ReadDatedCsv(trimmed.toStdString(), std::nullopt, forms());
-        if (!asRow.ok() || asRow.rows.empty()) {
-            model_->SetCell(row, current.isValid() ? current.column() : 0, trimmed);
-            return;
-        }
+    const dated::GridPaste paste = dated::ReadGridPaste(text.toStdString(), forms());
+    switch (paste.action) {
+        case dated::GridPaste::Action::Nothing:
+            return false;
+        case dated::GridPaste::Action::WriteCell:
+            model_->SetCell(row, current.isValid() ? current.column() : 0, FromStd(paste.cell));
+            return true;
+        case dated::GridPaste::Action::WriteRows:
+            model_->WriteRows(row, paste.rows);
+            flowGrid_->setCurrentIndex(model_->index(row, 0));
+            return true;
+        case dated::GridPaste::Action::Refuse:
+            showProblem(FromStd(paste.problem));
+            return false;
     }
-    const dated::CsvImport read = dated::ReadDatedCsv(text.toStdString(), std::nullopt, forms());
-    if (!read.ok()) {
-        showProblem(QStringLiteral("Nothing was pasted. The clipboard's %1")
-                        .arg(FromStd(read.problem).replace(0, 1, QStringLiteral("l"))));
-        return;
-    }
-    model_->WriteRows(row, read.rows);
-    flowGrid_->setCurrentIndex(model_->index(row, 0));
+    return false;
 }
 
 std::optional<std::pair<QString, std::string>> DatedWindow::chooseAndReadFile() {
