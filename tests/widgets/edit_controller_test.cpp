@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -260,6 +261,59 @@ TEST_F(EditControllerTest, AnEnabledItemsShortcutWinsOverTheFieldsOwnKey) {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(platform.clipboard, "7");
+}
+
+// A grid that takes pastes gets the clipboard's text from the controller:
+// through Paste, through its own Paste key while the item is off, and through
+// PasteIntoGrid; the text items stay off on it.
+TEST_F(EditControllerTest, AGridTakesTheClipboardsTextThroughItsHook) {
+    auto* grid = new QTableWidget(2, 2, window->centralWidget());
+    grid->move(0, 300);
+    QStringList pasted;
+    bool takes = true;
+    int afterPaste = 0;
+    EditSetup setup;
+    setup.statesFromTheStart = true;
+    setup.afterPaste = [&afterPaste] { ++afterPaste; };
+    setup.pasteIntoGrid = [&](const QString& text) {
+        pasted << text;
+        return takes;
+    };
+    Build(std::move(setup));
+    auto* controller = window->findChild<EditController*>();
+    ASSERT_NE(controller, nullptr);
+
+    grid->setFocus();
+    platform.clipboard = QStringLiteral("1/1/2024\t-5");
+    ASSERT_FALSE(items.paste->isEnabled());
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    OpenMenu();
+    for (const QAction* item : {items.undo, items.cut, items.copy})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    ASSERT_TRUE(items.paste->isEnabled());
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    takes = false;
+    field->setFocus();
+    EXPECT_FALSE(controller->PasteIntoGrid());
+    EXPECT_EQ(pasted, QStringList(3, QStringLiteral("1/1/2024\t-5")));
+    EXPECT_EQ(afterPaste, 2);
+    EXPECT_EQ(field->text(), "");
+
+    platform.clipboard.clear();
+    grid->setFocus();
+    OpenMenu();
+    EXPECT_FALSE(items.paste->isEnabled());
+}
+
+TEST_F(EditControllerTest, WithoutTheHookAGridTakesNoPaste) {
+    auto* grid = new QTableWidget(2, 2, window->centralWidget());
+    Build({});
+    auto* controller = window->findChild<EditController*>();
+    grid->setFocus();
+    platform.clipboard = QStringLiteral("7");
+    OpenMenu();
+    EXPECT_FALSE(items.paste->isEnabled());
+    EXPECT_FALSE(controller->PasteIntoGrid());
 }
 
 }  // namespace
