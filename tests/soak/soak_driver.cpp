@@ -12,7 +12,8 @@
 //     UndefinedBehaviorSanitizer, which end the process on the first report).
 //
 // A failure prints the seed and the last 50 steps, so a run can be replayed:
-//   quorvex_soak [seconds] [--seed N]
+//   quorvex_soak [seconds] [--seed N] [--forms LOCALE]
+// --forms runs the windows in a locale's regional forms ("de_DE").
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,6 +56,7 @@
 #include "tape/ui/math_panel.h"
 #include "temp_folder.h"
 #include "tvm/ui/cash_flow_panel.h"
+#include "widgets/regional_forms.h"
 #include "widgets/result_box.h"
 
 // The sanitizers' runtime is there only in a sanitized build (GCC names it
@@ -77,6 +79,8 @@ constexpr auto kStepLimit = std::chrono::seconds(1);
 constexpr auto kHangLimit = std::chrono::seconds(10);
 
 std::uint64_t gSeed = 0;
+// The --forms option's words for the replay line: empty, or " --forms de_DE".
+std::string gFormsOption;
 std::deque<std::string> gTrail;
 std::atomic<std::int64_t> gStepStartedMs{-1};
 
@@ -85,8 +89,8 @@ void PrintTrail(const char* why) {
                  static_cast<unsigned long long>(gSeed), gTrail.size());
     for (const std::string& step : gTrail)
         std::fprintf(stderr, "  %s\n", step.c_str());
-    std::fprintf(stderr, "soak: replay with: quorvex_soak <seconds> --seed %llu\n",
-                 static_cast<unsigned long long>(gSeed));
+    std::fprintf(stderr, "soak: replay with: quorvex_soak <seconds> --seed %llu%s\n",
+                 static_cast<unsigned long long>(gSeed), gFormsOption.c_str());
     std::fflush(stderr);
 }
 
@@ -127,10 +131,12 @@ extern "C" void OnFatalSignal(int signal) {
 
 class Driver {
 public:
-    Driver(std::uint64_t seed, const std::string& programFolder)
-        : random_(seed),
-          window_(std::make_unique<MainWindow>(
-              platform_, QString::fromStdString(programFolder + "/quorvex"))) {
+    // `forms` are the user's regional forms the windows show and read.
+    Driver(std::uint64_t seed, const std::string& programFolder, const Locale& forms)
+        : random_(seed) {
+        platform_.forms = forms;
+        window_ = std::make_unique<MainWindow>(platform_,
+                                               QString::fromStdString(programFolder + "/quorvex"));
         window_->show();
         window_->activateWindow();
     }
@@ -227,6 +233,13 @@ private:
                                                     "+30",
                                                     "-10000000",
                                                     "x10.50",
+                                                    "x10,5",
+                                                    "1.234,50",
+                                                    "-1.000,00 \u20AC",
+                                                    "1 234,5",
+                                                    "0,005",
+                                                    "13.12.2026",
+                                                    "1. M\u00E4rz 2027",
                                                     "/0",
                                                     "10%",
                                                     "R",
@@ -510,9 +523,9 @@ private:
                  " its lines imply");
     }
 
-    static std::optional<double> Number(const std::string& text) {
+    std::optional<double> Number(const std::string& text) {
         try {
-            return tape::ReadTapeNumber(text);
+            return tape::ReadTapeNumber(text, platform_.forms);
         } catch (const std::exception&) {
             return std::nullopt;
         }
@@ -530,7 +543,8 @@ private:
     void CheckResultBoxes() {
         for (ResultBox* box : Visible<ResultBox>()) {
             const QString text = box->text();
-            if (text.isEmpty() || IsResultLine(text) || IsNumberText(text.toStdString()))
+            if (text.isEmpty() || IsResultLine(text) ||
+                IsNumberText(text.toStdString(), platform_.forms))
                 continue;
             Fail("the result box " + Name(box) + " holds \"" + text.toStdString() + "\"");
         }
@@ -559,6 +573,9 @@ struct Options {
     int seconds = 600;
     std::uint64_t seed = 0;
     bool seedGiven = false;
+    // The regional forms the windows use, by locale name ("de_DE"); the
+    // United States forms when none is given.
+    std::string forms;
 };
 
 Options ReadOptions(int argc, char** argv) {
@@ -568,6 +585,8 @@ Options ReadOptions(int argc, char** argv) {
         if (arg == "--seed" && i + 1 < argc) {
             options.seed = std::strtoull(argv[++i], nullptr, 10);
             options.seedGiven = true;
+        } else if (arg == "--forms" && i + 1 < argc) {
+            options.forms = argv[++i];
         } else {
             options.seconds = std::atoi(arg.c_str());
         }
@@ -596,6 +615,7 @@ int main(int argc, char** argv) {
     using namespace quorvex::soak;
     const Options options = ReadOptions(argc, argv);
     gSeed = options.seed;
+    gFormsOption = options.forms.empty() ? "" : " --forms " + options.forms;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
@@ -609,12 +629,17 @@ int main(int argc, char** argv) {
     std::thread(Watchdog).detach();
 
     quorvex::testing::TempFolder programFolder;
-    Driver driver(options.seed, programFolder.path());
+    const quorvex::Locale forms =
+        options.forms.empty()
+            ? quorvex::Locale::UnitedStates()
+            : quorvex::RegionalFormsOf(QLocale(QString::fromStdString(options.forms)));
+    Driver driver(options.seed, programFolder.path(), forms);
     QTimer dialogCanceller;
     QObject::connect(&dialogCanceller, &QTimer::timeout, [&driver] { driver.CancelOpenDialog(); });
     dialogCanceller.start(50);
-    std::printf("soak: %d s from seed %llu\n", options.seconds,
-                static_cast<unsigned long long>(options.seed));
+    std::printf("soak: %d s from seed %llu%s\n", options.seconds,
+                static_cast<unsigned long long>(options.seed),
+                options.forms.empty() ? "" : (" in the forms of " + options.forms).c_str());
     std::fflush(stdout);
     const auto end = Clock::now() + std::chrono::seconds(options.seconds);
     long steps = 0;
