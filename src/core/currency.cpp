@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/calc_error.h"
+#include "core/scientific_digits.h"
 
 namespace quorvex {
 
@@ -34,22 +35,7 @@ Currency Currency::FromDouble(double value) {
     char buffer[64];
     const auto printed = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                        std::chars_format::scientific);
-    const std::string_view scientific(buffer, printed.ptr);  // "d.ddde+xx"
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (const char c : scientific.substr(0, e)) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    std::string_view exponentText = scientific.substr(e + 1);
-    const bool negativeExponent = exponentText.front() == '-';
-    exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (negativeExponent) {
-        exponent = -exponent;
-    }
+    const auto [digits, exponent] = SplitScientific(std::string_view(buffer, printed.ptr));
 
     // Digit k stands for 10^(exponent - k); in units that is 10^(exponent - k + 4),
     // so the first `kept` digits are whole units and digit `kept` decides the rounding.

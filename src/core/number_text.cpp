@@ -12,6 +12,7 @@
 #include "core/ascii_chars.h"
 #include "core/calc_error.h"
 #include "core/quoted_text.h"
+#include "core/scientific_digits.h"
 
 namespace quorvex {
 
@@ -353,23 +354,9 @@ std::string PlainFromScientific(std::string_view scientific, int integerDigitLim
         out += '-';
         scientific.remove_prefix(1);
     }
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (const char c : scientific.substr(0, e)) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
+    auto [digits, exponent] = SplitScientific(scientific);
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
-    }
-    std::string_view exponentText = scientific.substr(e + 1);
-    const bool negativeExponent = exponentText.front() == '-';
-    exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    if (negativeExponent) {
-        exponent = -exponent;
     }
 
     constexpr int kSmallestFixedExponent = -5;
