@@ -27,8 +27,7 @@ inline ScientificDigits SplitScientific(std::string_view scientific) {
     std::string_view exponentText = scientific.substr(e + 1);
     const bool negative = exponentText.front() == '-';
     exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
-                    parts.exponent);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), parts.exponent);
     if (negative) {
         parts.exponent = -parts.exponent;
     }
