@@ -3,7 +3,7 @@
 #include "cashflow/flow_values.h"
 #include "cashflow/internal_rate.h"
 #include "core/calc_error.h"
-#include "core/number_text.h"
+#include "tvm/tvm_solver.h"
 
 namespace quorvex::cashflow {
 
@@ -54,11 +54,8 @@ void FlowAnalysis(Analysis analysis, const AnalysisInputs& in, AnalysisResult& r
 
 double WorksheetRatePerPeriod(const std::string& annualPercent, int periodsPerYear,
                               const Locale& forms) {
-    // Read as the solver reads its fields (a text of length zero is 0; blanks
-    // are text, which then fails to read), in the user's forms. The
-    // worksheet's rate is always a percentage.
-    const double percent = annualPercent.empty() ? 0.0 : NumberFromText(annualPercent, forms);
-    return percent / periodsPerYear / 100;
+    // Read as the solver reads its fields; the worksheet's rate is always a percentage.
+    return tvm::SolverFieldValue(annualPercent, forms) / periodsPerYear / 100;
 }
 
 AnalysisResult RunAnalysis(Analysis analysis, const AnalysisInputs& in) {

@@ -6,8 +6,6 @@
 
 #include "cli/command_line.h"
 #include "core/calc_error.h"
-#include "core/dates.h"
-#include "core/number_text.h"
 #include "core/quoted_text.h"
 #include "core/safe_file.h"
 #include "dated/dated_analysis.h"
@@ -48,7 +46,9 @@ std::optional<int> ColumnOption(const Arguments& line, std::string_view option,
 }
 
 // The rows of the file named by the one positional word, from the columns
-// the options give (or the ones the file shows).
+// the options give (or the ones the file shows). The file is read in the
+// United States forms; its rows come back in the line's forms, which the
+// question reads them in.
 std::vector<dated::DatedRow> ReadRows(const Arguments& line, const Locale& forms) {
     line.RefuseWordsPast(1);
     if (line.Positionals().empty())
@@ -69,19 +69,7 @@ std::vector<dated::DatedRow> ReadRows(const Arguments& line, const Locale& forms
     const dated::CsvImport read = dated::ReadDatedCsv(file.text, columns);
     if (!read.ok())
         throw Failure(ShownPath(path) + ": " + read.problem);
-    return read.rows;
-}
-
-// The file's rows, read in the United States forms, as the answer's forms
-// write them: the question reads its rows in the forms it prints in.
-std::vector<dated::DatedRow> RowsInForms(std::vector<dated::DatedRow> rows, const Locale& forms) {
-    const Locale& file = Locale::UnitedStates();
-    for (dated::DatedRow& row : rows) {
-        if (IsDateText(row.date, file))
-            row.date = dated::ShortDateText(CalendarDay(DateFromText(row.date, file)), forms);
-        row.amount = NumberTextInForms(row.amount, file, forms);
-    }
-    return rows;
+    return dated::RowsOf(read.flows, forms);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -114,8 +102,8 @@ std::string XnpvUsage() {
 
 std::string XirrCommand(std::span<const std::string> args, const LineForms& forms) {
     const Arguments line(args, std::span(kOptions).first(2));
-    const dated::DatedAnswers answers = dated::AnswerDatedQuestion(
-        {RowsInForms(ReadRows(line, forms.locale), forms.locale), "", "", true, forms.locale});
+    const dated::DatedAnswers answers =
+        dated::AnswerDatedQuestion({ReadRows(line, forms.locale), "", "", true, forms.locale});
     // A script gets no line that reads like a rate when none fits.
     if (answers.annualisedReturn->rates.empty())
         throw Failure(answers.annualisedReturn->noRateReason);
@@ -133,8 +121,7 @@ std::string XnpvCommand(std::span<const std::string> args, const LineForms& form
     const std::string on = line.Value(kOnOption).value_or("");
     UnitedStatesDate(on, forms.locale);
     return Lines(
-        dated::AnswerDatedQuestion({RowsInForms(ReadRows(line, forms.locale), forms.locale), *rate,
-                                    on, false, forms.locale})
+        dated::AnswerDatedQuestion({ReadRows(line, forms.locale), *rate, on, false, forms.locale})
             .lines);
 }
 

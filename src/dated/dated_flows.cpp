@@ -84,4 +84,12 @@ DatedRow RowOf(const DatedFlow& flow, const Locale& forms) {
     return {ShortDateText(flow.date, forms), PlainAmountText(flow.amount, forms)};
 }
 
+std::vector<DatedRow> RowsOf(const std::vector<DatedFlow>& flows, const Locale& forms) {
+    std::vector<DatedRow> rows;
+    rows.reserve(flows.size());
+    for (const DatedFlow& flow : flows)
+        rows.push_back(RowOf(flow, forms));
+    return rows;
+}
+
 }  // namespace quorvex::dated

@@ -77,5 +77,8 @@ std::string PlainAmountText(Currency amount, const Locale& forms = Locale::Unite
 
 // A flow as a row of texts in the forms given.
 DatedRow RowOf(const DatedFlow& flow, const Locale& forms);
+// Flows as rows of texts in the forms given: rows read from a file, in the
+// United States forms, as the user's forms show them.
+std::vector<DatedRow> RowsOf(const std::vector<DatedFlow>& flows, const Locale& forms);
 
 }  // namespace quorvex::dated

@@ -17,17 +17,6 @@ QString FigureCharacters(const Locale& forms) {
     return QStringLiteral("0123456789") + NumberSeparatorCharacters(forms);
 }
 
-namespace {
-
-// The leading value of a field's text in the forms: a number text is put in
-// the United States forms first, which the leading value is read in.
-double LeadingFigure(const QString& text, const Locale& forms) {
-    const std::string typed = text.toStdString();
-    return LeadingValue(NumberTextInForms(typed, forms, Locale::UnitedStates()));
-}
-
-}  // namespace
-
 void MoveFocusOn(QWidget* control) {
     // The window's focus chain decides where.
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -84,7 +73,7 @@ void FieldRules::onFocusIn(Qt::FocusReason reason) {
         if (reason == Qt::MouseFocusReason)
             QTimer::singleShot(0, line, &QLineEdit::selectAll);
     }
-    if (rules_.emptyWithoutFigure && LeadingFigure(line->text(), rules_.forms) == 0)
+    if (rules_.emptyWithoutFigure && LeadingValue(line->text().toStdString(), rules_.forms) == 0)
         line->clear();
     if (rules_.onFocus)
         rules_.onFocus(line);

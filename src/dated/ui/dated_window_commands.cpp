@@ -112,11 +112,7 @@ void DatedWindow::load(const dated::CsvImport& read, const QString& path) {
         return;
     }
     // The file's United States forms, shown in the user's.
-    std::vector<dated::DatedRow> rows;
-    rows.reserve(read.flows.size());
-    for (const dated::DatedFlow& flow : read.flows)
-        rows.push_back(dated::RowOf(flow, forms()));
-    model_->Load(rows);
+    model_->Load(dated::RowsOf(read.flows, forms()));
     answerBox_->clear();
     flowGrid_->setCurrentIndex(model_->index(0, 0));
 }

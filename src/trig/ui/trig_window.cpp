@@ -55,14 +55,13 @@ std::size_t IndexOf(TrianglePart part) {
     return 0;
 }
 
-// The value boxes' typing: digits, the blank (between degrees, minutes and
-// seconds), the point and the comma, and the decimal sign and grouping
-// separator of the user's forms; every other character, the minus sign
-// included, is swallowed. Enter moves on as Tab.
+// The value boxes' typing: the blank (between degrees, minutes and seconds),
+// the point and the comma, and a figure's characters in the user's forms;
+// every other character, the minus sign included, is swallowed. Enter moves
+// on as Tab.
 FieldRuleSet ValueBoxRules(const Locale& forms) {
     FieldRuleSet rules;
-    rules.typedCharacters = QStringLiteral("0123456789 .,") +
-                            QString::fromStdString(forms.decimalSign + forms.groupSeparator);
+    rules.typedCharacters = QStringLiteral(" .,") + FigureCharacters(forms);
     rules.enter = EnterKey::MovesOn;
     return rules;
 }
